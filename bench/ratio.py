@@ -1,0 +1,13 @@
+"""Prints the ratio of two medians from a Google Benchmark JSON report."""
+import json
+import sys
+
+path, measured, baseline, label, goal = sys.argv[1:6]
+with open(path) as f:
+    rows = json.load(f)["benchmarks"]
+median = {r["run_name"]: r["real_time"] for r in rows if r.get("aggregate_name") == "median"}
+ratio = median[measured] / median[baseline]
+unit = rows[0]["time_unit"]
+verdict = "meets" if ratio <= float(goal) else "MISSES"
+print(f"{label}: {median[measured]:.2f} {unit} / {median[baseline]:.2f} {unit} "
+      f"= {ratio:.2f}x (goal <= {goal}x: {verdict})")

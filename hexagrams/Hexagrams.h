@@ -1,0 +1,46 @@
+// The 64 hexagrams of the King Wen sequence: the trigram and number tables,
+// the reverse index from a number to its two trigrams, and the number shown.
+#pragma once
+
+#include <cstdint>
+
+using HexagramNumber = std::int32_t;  // 1..64; 0 in CurrentNumber means none yet
+using TrigramIndex = std::int32_t;    // 0..7: +1 top broken, +2 middle broken, +4 bottom broken
+using LineKind = std::int32_t;        // 1 whole; anything else reads as broken
+
+// [trigram][line], line 0 the top.
+inline constexpr std::int32_t TrigramLines[8][3] = {
+    {1, 1, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 1},
+    {1, 1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0},
+};
+
+// [lower trigram][upper trigram].
+inline constexpr std::int32_t HexagramGrid[8][8] = {
+    {1, 43, 14, 34, 9, 5, 26, 11},
+    {10, 58, 38, 54, 61, 60, 41, 19},
+    {13, 49, 30, 55, 37, 63, 22, 36},
+    {25, 17, 21, 51, 42, 3, 27, 24},
+    {44, 28, 50, 32, 57, 48, 18, 46},
+    {6, 47, 64, 40, 59, 29, 4, 7},
+    {33, 31, 56, 62, 53, 39, 52, 15},
+    {12, 45, 35, 16, 20, 8, 23, 2},
+};
+
+inline constexpr int HexagramCount = 64;
+
+// Indexed by hexagram number: element [0] belongs to number 1.
+// Zeros until BuildHexagramIndex has run.
+extern std::int32_t LowerTrigramOf[HexagramCount];
+extern std::int32_t UpperTrigramOf[HexagramCount];
+
+extern HexagramNumber CurrentNumber;
+
+// Sets CurrentNumber to 0 and fills LowerTrigramOf and UpperTrigramOf.
+void BuildHexagramIndex();
+
+TrigramIndex LowerTrigram(HexagramNumber n);
+TrigramIndex UpperTrigram(HexagramNumber n);
+
+// Kind of line k (0 = top .. 5 = bottom) of hexagram n in 1..64.
+LineKind LineOf(HexagramNumber n, int k);
+bool IsWholeLine(HexagramNumber n, int k);

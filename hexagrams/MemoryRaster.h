@@ -1,0 +1,28 @@
+// A raster held in memory, for painting without a window.
+#pragma once
+
+#include "RasterSurface.h"
+
+#include <vector>
+
+class MemoryRaster final : public RasterSurface {
+public:
+    MemoryRaster(int width, int height);
+
+    void SetPenColor(TColor color) override { pen_ = color; }
+    void SetBrushColor(TColor color) override { brush_ = color; }
+    void Rectangle(int X1, int Y1, int X2, int Y2) override;
+
+    int Width() const { return width_; }
+    int Height() const { return height_; }
+    TColor Pixel(int x, int y) const { return pixels_[y * width_ + x] & 0xFFFFFFu; }
+    const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
+    PixelView View() { return {pixels_.data(), width_, height_, width_}; }
+
+private:
+    int width_;
+    int height_;
+    std::vector<std::uint32_t> pixels_;
+    TColor pen_ = clBlack;
+    TColor brush_ = clWhite;
+};

@@ -1,0 +1,80 @@
+#include "hexagrams/Hexagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+
+namespace {
+
+class HexagramTables : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        CurrentNumber = 37;
+        BuildHexagramIndex();
+    }
+};
+
+// Lines from the top; 'W' whole, 'B' broken.
+std::string Reading(HexagramNumber n)
+{
+    std::string s;
+    for (int k = 0; k < 6; ++k)
+        s += IsWholeLine(n, k) ? 'W' : 'B';
+    return s;
+}
+
+TEST_F(HexagramTables, BuildResetsTheCurrentNumber) { EXPECT_EQ(CurrentNumber, 0); }
+
+TEST_F(HexagramTables, LineReadings)
+{
+    const struct {
+        HexagramNumber n;
+        const char* fromTop;
+    } cases[] = {
+        {1, "WWWWWW"}, {2, "BBBBBB"}, {3, "BWBBBW"}, {43, "BWWWWW"},
+        {63, "BWBWBW"}, {64, "WBWBWB"}, {12, "WWWBBB"}, {11, "BBBWWW"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Reading(c.n), c.fromTop) << "hexagram " << c.n;
+}
+
+TEST_F(HexagramTables, ReverseIndex)
+{
+    const struct {
+        HexagramNumber n;
+        TrigramIndex lower, upper;
+    } cases[] = {{10, 1, 0}, {11, 0, 7}, {12, 7, 0}, {3, 3, 5}, {63, 2, 5}, {64, 5, 2}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(LowerTrigram(c.n), c.lower) << c.n;
+        EXPECT_EQ(UpperTrigram(c.n), c.upper) << c.n;
+        EXPECT_EQ(LowerTrigramOf[c.n - 1], c.lower) << c.n;
+        EXPECT_EQ(UpperTrigramOf[c.n - 1], c.upper) << c.n;
+    }
+}
+
+TEST_F(HexagramTables, GridHoldsEveryNumberOnceAndTheIndexInvertsIt)
+{
+    std::set<int> seen;
+    for (const auto& row : HexagramGrid)
+        for (int n : row)
+            seen.insert(n);
+    ASSERT_EQ(seen.size(), 64u);
+    EXPECT_EQ(*seen.begin(), 1);
+    EXPECT_EQ(*seen.rbegin(), 64);
+
+    for (HexagramNumber n = 1; n <= 64; ++n)
+        EXPECT_EQ(HexagramGrid[LowerTrigram(n)][UpperTrigram(n)], n);
+}
+
+TEST_F(HexagramTables, TrigramIndexCountsBrokenLines)
+{
+    for (TrigramIndex t = 0; t < 8; ++t) {
+        const int index = (TrigramLines[t][0] == 1 ? 0 : 1) + (TrigramLines[t][1] == 1 ? 0 : 2) +
+                          (TrigramLines[t][2] == 1 ? 0 : 4);
+        EXPECT_EQ(index, t);
+    }
+}
+
+}  // namespace
