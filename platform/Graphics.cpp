@@ -1,0 +1,56 @@
+#include "Graphics.h"
+
+#include <QApplication>
+#include <QPalette>
+#include <QWidget>
+
+#include <cmath>
+
+QColor ColorToQColor(TColor color)
+{
+    if (color & clSystemColor) {
+        const QPalette palette = QApplication::palette();
+        switch (color) {
+        case clWindowText: return palette.color(QPalette::WindowText);
+        case clBtnFace:
+        default: return palette.color(QPalette::Button);
+        }
+    }
+    return QColor::fromRgb(color & 0xFFFFFFu);
+}
+
+TColor ColorFromName(const QString& name)
+{
+    if (name == u"clWhite")
+        return clWhite;
+    if (name == u"clBlack")
+        return clBlack;
+    if (name == u"clWindowText")
+        return clWindowText;
+    if (name.startsWith(u'#')) {
+        const QColor c = QColor::fromString(name);
+        if (c.isValid())
+            return c.rgb() & 0xFFFFFFu;
+    }
+    return clBtnFace;
+}
+
+void RegisterFontSubstitutes()
+{
+    // Liberation's faces keep the widths and line heights of the faces they stand for.
+    QFont::insertSubstitutions(u"MS Sans Serif"_qs, {u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
+    QFont::insertSubstitutions(u"Arial"_qs, {u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
+    QFont::insertSubstitutions(u"Times New Roman"_qs, {u"Liberation Serif"_qs, u"DejaVu Serif"_qs});
+}
+
+QFont ScaledFont(const QString& family, int heightAt96, const QWidget& widget)
+{
+    QFont font(family);
+    font.setPixelSize(std::max(1, MulDiv(heightAt96, widget.logicalDpiY(), 96)));
+    return font;
+}
+
+int MulDiv(int v, int numerator, int denominator)
+{
+    return static_cast<int>(std::lround(static_cast<double>(v) * numerator / denominator));
+}

@@ -1,0 +1,56 @@
+#include "TApplication.h"
+
+#include <QApplication>
+
+#include "Graphics.h"
+#include "TForm.h"
+
+namespace {
+TApplication instance;
+}
+TApplication* const Application = &instance;
+
+TApplication::TApplication() = default;
+
+TApplication::~TApplication() { Terminate(); }
+
+void TApplication::Initialize(const char* programName)
+{
+    // Layout pixels are device pixels: fonts follow the screen's dpi, and the
+    // forms scale positions by the font's line height themselves.
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    argv_[0] = const_cast<char*>(programName);
+    qt_ = std::make_unique<QApplication>(argc_, argv_);
+    QApplication::setQuitOnLastWindowClosed(false);
+    RegisterFontSubstitutes();
+}
+
+void TApplication::SetTitle(const QString& title) { title_ = title; }
+
+void TApplication::Adopt(TForm* form)
+{
+    forms_.append(form);
+    if (mainForm_)
+        return;
+    mainForm_ = form;
+    if (!form->windowIcon().isNull())
+        QApplication::setWindowIcon(form->windowIcon());
+    QObject::connect(form, &TForm::Closed, qt_.get(), &QCoreApplication::quit);
+}
+
+int TApplication::Run()
+{
+    if (mainForm_)
+        mainForm_->Show();
+    QApplication::exec();
+    Terminate();
+    return 0;
+}
+
+void TApplication::Terminate()
+{
+    qDeleteAll(forms_);
+    forms_.clear();
+    mainForm_ = nullptr;
+    qt_.reset();
+}

@@ -1,0 +1,51 @@
+// The application object: initialise, title, create forms, run the loop.
+#pragma once
+
+#include <QList>
+#include <QString>
+
+#include <memory>
+
+class QApplication;
+class TForm;
+
+class TApplication {
+public:
+    TApplication();
+    ~TApplication();
+
+    // Creates the Qt application with device pixels as the layout's pixels.
+    // Nothing of the command line but the program's own name is passed on.
+    void Initialize(const char* programName = "geksagraf");
+
+    QString Title() const { return title_; }
+    void SetTitle(const QString& title);
+
+    // The first form created is the main window; closing it ends the program.
+    template <class Form>
+    void CreateForm(Form*& reference)
+    {
+        reference = new Form();
+        Adopt(reference);
+    }
+
+    TForm* MainForm() const { return mainForm_; }
+
+    // Shows the main window and runs the message loop until it is closed.
+    int Run();
+
+    // Deletes the forms and the Qt application.
+    void Terminate();
+
+private:
+    void Adopt(TForm* form);
+
+    std::unique_ptr<QApplication> qt_;
+    QString title_;
+    QList<TForm*> forms_;
+    TForm* mainForm_ = nullptr;
+    int argc_ = 1;
+    char* argv_[2] = {nullptr, nullptr};
+};
+
+extern TApplication* const Application;

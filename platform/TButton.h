@@ -1,0 +1,26 @@
+// A push button; "&" in its caption marks the access key (Alt + that letter).
+#pragma once
+
+#include "Keys.h"
+
+#include <QPushButton>
+
+class TButton : public QPushButton {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
+
+public:
+    explicit TButton(QWidget* parent = nullptr);
+
+    QString Caption() const { return text(); }
+    void setCaption(const QString& caption) { setText(caption); }
+    bool Enabled() const { return isEnabled(); }
+    void SetEnabled(bool enabled) { setEnabled(enabled); }
+
+signals:
+    void OnClick(TObject* Sender);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+};

@@ -1,0 +1,170 @@
+#include "TForm.h"
+
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QPainter>
+
+#include "TLabel.h"
+#include "TPanel.h"
+
+TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window)
+{
+    setAttribute(Qt::WA_StaticContents);
+    setColor(colorName_);
+    ApplyFont();
+}
+
+void TForm::setLeft(int left)
+{
+    left_ = left;
+    move(left_, top_);
+}
+
+void TForm::setTop(int top)
+{
+    top_ = top;
+    move(left_, top_);
+}
+
+void TForm::setClientWidth(int width)
+{
+    clientWidth_ = width;
+    ApplyFrame();
+}
+
+void TForm::setClientHeight(int height)
+{
+    clientHeight_ = height;
+    ApplyFrame();
+}
+
+void TForm::setColor(const QString& name)
+{
+    colorName_ = name;
+    QPalette p = palette();
+    p.setColor(QPalette::Window, ColorToQColor(ColorFromName(name)));
+    setPalette(p);
+}
+
+void TForm::setFontName(const QString& name)
+{
+    fontName_ = name;
+    ApplyFont();
+}
+
+void TForm::setFontHeight(int height)
+{
+    fontHeight_ = height;
+    ApplyFont();
+}
+
+void TForm::setBorderStyle(BorderStyleKind style)
+{
+    borderStyle_ = style;
+    ApplyFrame();
+}
+
+void TForm::setBorderIcons(BorderIconSet icons)
+{
+    borderIcons_ = icons;
+    ApplyFrame();
+}
+
+void TForm::ApplyFont() { setFont(ScaledFont(fontName_, fontHeight_, *this)); }
+
+void TForm::ApplyFrame()
+{
+    Qt::WindowFlags flags = Qt::Window;
+    if (borderStyle_ == bsNone) {
+        flags |= Qt::FramelessWindowHint;
+    } else {
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+        if (borderIcons_ & biSystemMenu)
+            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if ((borderIcons_ & biMinimize) && borderStyle_ != bsDialog)
+            flags |= Qt::WindowMinimizeButtonHint;
+        if ((borderIcons_ & biMaximize) && borderStyle_ == bsSizeable)
+            flags |= Qt::WindowMaximizeButtonHint;
+    }
+    const bool wasVisible = isVisible();
+    setWindowFlags(flags);
+
+    const QSize client(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
+                       MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator));
+    if (borderStyle_ == bsSizeable) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(client);
+    } else {
+        setFixedSize(client);
+    }
+    move(left_, top_);
+    if (wasVisible)
+        show();
+}
+
+void TForm::Loaded()
+{
+    ApplyFont();
+    scaleNumerator_ = QFontMetrics(font()).height();
+    if (scaleNumerator_ != ScaleDenominator)
+        ScaleChildren(this);
+    ApplyFrame();
+}
+
+void TForm::ScaleChildren(QWidget* parent)
+{
+    for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (child->objectName().isEmpty() || child->objectName().startsWith(u"qt_"))
+            continue;
+        const QRect g = child->geometry();
+        auto scaled = [this](int v) { return MulDiv(v, scaleNumerator_, ScaleDenominator); };
+        if (auto* label = qobject_cast<TLabel*>(child); label && label->AutoSize())
+            child->move(scaled(g.x()), scaled(g.y()));
+        else
+            child->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
+        if (qobject_cast<TPanel*>(child))
+            ScaleChildren(child);
+    }
+}
+
+void TForm::Show()
+{
+    show();
+}
+
+void TForm::SetFocus()
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+bool TForm::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        emit OnActivate(this);
+    return QWidget::event(event);
+}
+
+void TForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        emit OnShow(this);
+}
+
+void TForm::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.fillRect(event->rect(), palette().window());
+    painter.end();
+    emit OnPaint(this);
+}
+
+void TForm::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    emit Closed();
+}

@@ -1,0 +1,92 @@
+// A top-level window laid out by a .ui file: fixed client size, placed at its
+// layout's screen position, scaled to the screen's density once loaded.
+#pragma once
+
+#include "Graphics.h"
+#include "Keys.h"
+
+#include <QWidget>
+
+class TForm : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(int Left READ Left WRITE setLeft)
+    Q_PROPERTY(int Top READ Top WRITE setTop)
+    Q_PROPERTY(int ClientWidth READ ClientWidth WRITE setClientWidth)
+    Q_PROPERTY(int ClientHeight READ ClientHeight WRITE setClientHeight)
+    Q_PROPERTY(QString Color READ ColorName WRITE setColor)
+    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
+    Q_PROPERTY(BorderStyleKind BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(BorderIconSet BorderIcons READ BorderIcons WRITE setBorderIcons)
+
+public:
+    enum BorderStyleKind { bsNone, bsSingle, bsSizeable, bsDialog };
+    Q_ENUM(BorderStyleKind)
+    enum BorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+    Q_DECLARE_FLAGS(BorderIconSet, BorderIcon)
+    Q_FLAG(BorderIconSet)
+
+    explicit TForm(QWidget* owner = nullptr);
+
+    QString Caption() const { return windowTitle(); }
+    void setCaption(const QString& caption) { setWindowTitle(caption); }
+    int Left() const { return left_; }
+    void setLeft(int left);
+    int Top() const { return top_; }
+    void setTop(int top);
+    int ClientWidth() const { return clientWidth_; }
+    void setClientWidth(int width);
+    int ClientHeight() const { return clientHeight_; }
+    void setClientHeight(int height);
+    QString ColorName() const { return colorName_; }
+    void setColor(const QString& name);
+    QString FontName() const { return fontName_; }
+    void setFontName(const QString& name);
+    int FontHeight() const { return fontHeight_; }
+    void setFontHeight(int height);
+    BorderStyleKind BorderStyle() const { return borderStyle_; }
+    void setBorderStyle(BorderStyleKind style);
+    BorderIconSet BorderIcons() const { return borderIcons_; }
+    void setBorderIcons(BorderIconSet icons);
+
+    // The ratio by which Loaded scaled the layout: the window font's line height over 13.
+    int ScaleNumerator() const { return scaleNumerator_; }
+    static constexpr int ScaleDenominator = 13;
+
+    void Show();
+    void SetFocus();
+
+signals:
+    void OnShow(TObject* Sender);
+    void OnActivate(TObject* Sender);
+    void OnPaint(TObject* Sender);
+    void Closed();
+
+protected:
+    // Called once the layout is loaded: scales positions and sizes to the screen.
+    void Loaded();
+
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void ApplyFont();
+    void ApplyFrame();
+    void ScaleChildren(QWidget* parent);
+
+    int left_ = 0;
+    int top_ = 0;
+    int clientWidth_ = 0;
+    int clientHeight_ = 0;
+    QString colorName_ = QStringLiteral("clBtnFace");
+    QString fontName_ = QStringLiteral("MS Sans Serif");
+    int fontHeight_ = 11;
+    BorderStyleKind borderStyle_ = bsSizeable;
+    BorderIconSet borderIcons_ = BorderIconSet(biSystemMenu | biMinimize | biMaximize);
+    int scaleNumerator_ = ScaleDenominator;
+};
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::BorderIconSet)

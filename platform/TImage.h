@@ -1,0 +1,44 @@
+// Shows a picture: a bitmap painted through its canvas, or a JPEG.
+#pragma once
+
+#include <QWidget>
+
+#include <memory>
+#include <optional>
+
+#include "TCanvas.h"
+#include "TJPEGImage.h"
+
+class TImage : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(bool Stretch READ Stretch WRITE setStretch)
+    Q_PROPERTY(QString Picture READ PictureSource WRITE setPicture)
+
+public:
+    explicit TImage(QWidget* parent = nullptr);
+    ~TImage() override;
+
+    bool Stretch() const { return stretch_; }
+    void setStretch(bool stretch);
+    QString PictureSource() const { return pictureSource_; }
+    // A JPEG compiled into the program, by resource path.
+    void setPicture(const QString& resource);
+
+    // The first call creates a bitmap of the control's size; later calls reuse it.
+    TCanvas* Canvas();
+    const QImage& Bitmap() const { return bitmap_; }
+    TJPEGImage* Jpeg() { return jpeg_ ? &*jpeg_ : nullptr; }
+
+    int Width() const { return width(); }
+    int Height() const { return height(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool stretch_ = false;
+    QString pictureSource_;
+    std::optional<TJPEGImage> jpeg_;
+    QImage bitmap_;
+    std::unique_ptr<TCanvas> canvas_;
+};

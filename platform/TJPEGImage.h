@@ -1,0 +1,32 @@
+// A JPEG picture carried inside the program, decoded on first draw and kept.
+#pragma once
+
+#include <QByteArray>
+#include <QImage>
+
+class TJPEGImage {
+public:
+    enum PixelFormatKind { jfAuto, jf24Bit, jf8Bit };
+
+    explicit TJPEGImage(QByteArray stream) : stream_(std::move(stream)) {}
+    // Reads a stream compiled into the program (a ":/..." resource).
+    static TJPEGImage FromResource(const QString& path);
+
+    // jfAuto decodes to a 256-colour palette on screens of 8 bits or fewer.
+    PixelFormatKind PixelFormat() const { return pixelFormat_; }
+    void SetPixelFormat(PixelFormatKind format);
+
+    // The decoded bitmap; null when the stream is damaged.
+    const QImage& Bitmap();
+    bool Decoded() const { return decoded_; }
+    int Width() { return Bitmap().width(); }
+    int Height() { return Bitmap().height(); }
+    int Components();
+
+private:
+    QByteArray stream_;
+    PixelFormatKind pixelFormat_ = jfAuto;
+    bool decoded_ = false;
+    int components_ = 0;
+    QImage bitmap_;
+};

@@ -1,0 +1,78 @@
+#include "TLabel.h"
+
+#include <QEvent>
+#include <QPainter>
+
+#include "Graphics.h"
+
+TLabel::TLabel(QWidget* parent) : QWidget(parent)
+{
+    setTransparent(false);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void TLabel::setCaption(const QString& caption)
+{
+    caption_ = caption;
+    FitToText();
+    update();
+}
+
+void TLabel::setFontName(const QString& name)
+{
+    fontName_ = name;
+    ApplyFont();
+}
+
+void TLabel::setFontHeight(int height)
+{
+    fontHeight_ = height;
+    ApplyFont();
+}
+
+void TLabel::ApplyFont()
+{
+    if (!fontName_.isEmpty() && fontHeight_ > 0)
+        setFont(ScaledFont(fontName_, fontHeight_, *this));
+}
+
+void TLabel::setTransparent(bool transparent)
+{
+    transparent_ = transparent;
+    setAttribute(Qt::WA_OpaquePaintEvent, !transparent);
+    update();
+}
+
+void TLabel::setAutoSize(bool autoSize)
+{
+    autoSize_ = autoSize;
+    FitToText();
+}
+
+QSize TLabel::sizeHint() const
+{
+    const QFontMetrics metrics(font());
+    return {metrics.horizontalAdvance(caption_), metrics.height()};
+}
+
+void TLabel::FitToText()
+{
+    if (autoSize_)
+        resize(sizeHint());
+}
+
+void TLabel::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::FontChange)
+        FitToText();
+    QWidget::changeEvent(event);
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (!transparent_)
+        painter.fillRect(rect(), palette().window());
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(QPoint(0, QFontMetrics(font()).ascent()), caption_);
+}

@@ -1,0 +1,43 @@
+// A one-line text, opaque by default, that sizes itself to its text.
+#pragma once
+
+#include <QWidget>
+
+class TLabel : public QWidget {
+    Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
+    Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
+    Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
+    Q_PROPERTY(bool Transparent READ Transparent WRITE setTransparent)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+
+public:
+    explicit TLabel(QWidget* parent = nullptr);
+
+    QString Caption() const { return caption_; }
+    void setCaption(const QString& caption);
+    QString FontName() const { return fontName_; }
+    void setFontName(const QString& name);
+    int FontHeight() const { return fontHeight_; }
+    void setFontHeight(int height);
+    bool Transparent() const { return transparent_; }
+    void setTransparent(bool transparent);
+    bool AutoSize() const { return autoSize_; }
+    void setAutoSize(bool autoSize);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
+
+private:
+    void ApplyFont();
+    void FitToText();
+
+    QString caption_;
+    QString fontName_;
+    int fontHeight_ = 0;
+    bool transparent_ = false;
+    bool autoSize_ = true;
+};

@@ -1,0 +1,62 @@
+// A number field: an edit box with up and down arrow buttons inside its right edge.
+#pragma once
+
+#include "Keys.h"
+
+#include <QLineEdit>
+
+class QToolButton;
+
+class TSpinEdit : public QLineEdit {
+    Q_OBJECT
+    Q_PROPERTY(int MinValue READ MinValue WRITE setMinValue)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE setMaxValue)
+    Q_PROPERTY(int Value READ Value WRITE setValue)
+    Q_PROPERTY(int Increment READ Increment WRITE setIncrement)
+
+public:
+    explicit TSpinEdit(QWidget* parent = nullptr);
+
+    int MinValue() const { return minValue_; }
+    void setMinValue(int v) { minValue_ = v; }
+    int MaxValue() const { return maxValue_; }
+    void setMaxValue(int v) { maxValue_ = v; }
+    int Increment() const { return increment_; }
+    void setIncrement(int v) { increment_ = v; }
+
+    // The conversion of the text, or MinValue when it does not convert.
+    int Value() const;
+    void setValue(int v);
+
+    QString Text() const { return text(); }
+    void SetText(const QString& t) { setText(t); }
+
+    QToolButton* UpButton() const { return up_; }
+    QToolButton* DownButton() const { return down_; }
+
+    static constexpr int RepeatDelayMs = 400;
+    static constexpr int RepeatIntervalMs = 100;
+
+signals:
+    void OnChange(TObject* Sender);
+    void OnKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void Step(int direction);
+    int Clamped(long long v) const;
+    QToolButton* MakeArrow(Qt::ArrowType arrow, int direction);
+    bool IsAcceptedCharacter(QChar c) const;
+
+    int minValue_ = 0;
+    int maxValue_ = 0;
+    int increment_ = 1;
+    bool entered_ = false;
+    QToolButton* up_;
+    QToolButton* down_;
+};

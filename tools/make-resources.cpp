@@ -1,0 +1,198 @@
+// Draws the program's icon and the About window's two pictures.
+// Usage: make-resources OUTPUT_DIR  (writes icons/ and pictures/ beneath it)
+#include <QDir>
+#include <QFile>
+#include <QFont>
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include <jpeglib.h>
+
+#include "hexagrams/Hexagrams.h"
+
+namespace {
+
+// Baseline JFIF, 8-bit, three components.
+bool WriteJpeg(const QImage& source, const QString& path)
+{
+    const QImage image = source.convertToFormat(QImage::Format_RGB888);
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* buffer = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &buffer, &size);
+    info.image_width = static_cast<JDIMENSION>(image.width());
+    info.image_height = static_cast<JDIMENSION>(image.height());
+    info.input_components = 3;
+    info.in_color_space = JCS_RGB;
+    jpeg_set_defaults(&info);
+    jpeg_set_quality(&info, 92, TRUE);
+    info.optimize_coding = TRUE;
+    jpeg_start_compress(&info, TRUE);
+    while (info.next_scanline < info.image_height) {
+        JSAMPROW row = const_cast<JSAMPLE*>(image.constScanLine(static_cast<int>(info.next_scanline)));
+        jpeg_write_scanlines(&info, &row, 1);
+    }
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+
+    QFile file(path);
+    const bool ok = file.open(QIODevice::WriteOnly) &&
+                    file.write(reinterpret_cast<const char*>(buffer), static_cast<qint64>(size)) ==
+                        static_cast<qint64>(size);
+    std::free(buffer);
+    return ok;
+}
+
+// The sixteen colours of the classic palette; the icon uses black and white.
+QList<QRgb> SixteenColours()
+{
+    return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
+            qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
+            qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
+            qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+}
+
+// A white square in a black frame holding three bars: whole, broken, whole.
+QImage Icon()
+{
+    QImage icon(32, 32, QImage::Format_Indexed8);
+    icon.setColorTable(SixteenColours());
+    constexpr int black = 0, white = 15;
+    icon.fill(white);
+    auto fill = [&](int x1, int y1, int x2, int y2) {  // inclusive
+        for (int y = y1; y <= y2; ++y)
+            for (int x = x1; x <= x2; ++x)
+                icon.setPixel(x, y, black);
+    };
+    fill(0, 0, 31, 1);
+    fill(0, 30, 31, 31);
+    fill(0, 0, 1, 31);
+    fill(30, 0, 31, 31);
+    fill(6, 5, 25, 9);
+    fill(6, 13, 13, 17);
+    fill(18, 13, 25, 17);
+    fill(6, 21, 25, 25);
+    return icon;
+}
+
+// One trigram with its bottom line nearest the origin, lines running along x, outward along -y.
+void DrawTrigram(QPainter& p, TrigramIndex t, double innerRadius, double width, double bar, double gap)
+{
+    for (int line = 2; line >= 0; --line) {
+        const int fromInside = 2 - line;
+        const double y = -(innerRadius + fromInside * (bar + gap)) - bar;
+        if (TrigramLines[t][line] == 1) {
+            p.drawRect(QRectF(-width / 2, y, width, bar));
+        } else {
+            const double half = width * 0.41;
+            p.drawRect(QRectF(-width / 2, y, half, bar));
+            p.drawRect(QRectF(width / 2 - half, y, half, bar));
+        }
+    }
+}
+
+void DrawYinYang(QPainter& p, QPointF c, double r)
+{
+    const QRectF whole(c.x() - r, c.y() - r, 2 * r, 2 * r);
+    QPainterPath dark;
+    dark.moveTo(c.x(), c.y() - r);
+    dark.arcTo(whole, 90, 180);  // left half
+    dark.arcTo(QRectF(c.x() - r / 2, c.y(), r, r), 270, -180);
+    dark.arcTo(QRectF(c.x() - r / 2, c.y() - r, r, r), 270, 180);
+    dark.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    p.drawPath(dark);
+    p.setBrush(Qt::white);
+    p.drawEllipse(QPointF(c.x(), c.y() + r / 2), r / 7, r / 7);
+    p.setBrush(Qt::black);
+    p.drawEllipse(QPointF(c.x(), c.y() - r / 2), r / 7, r / 7);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 2.5));
+    p.drawEllipse(whole);
+}
+
+// The eight trigrams around a yin-yang symbol, in the Earlier Heaven order:
+// 0 at the top, 1..3 down the left, 4..6 down the right, 7 at the bottom.
+QImage Trigrams()
+{
+    QImage image(326, 308, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QPointF centre(163, 154);
+    DrawYinYang(p, centre, 52);
+
+    const double angleOf[8] = {0, -45, -90, -135, 45, 90, 135, 180};  // clockwise from the top
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::black);
+    for (TrigramIndex t = 0; t < 8; ++t) {
+        p.save();
+        p.translate(centre);
+        p.rotate(angleOf[t]);
+        DrawTrigram(p, t, 78, 56, 10, 7);
+        p.restore();
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(Qt::black, 1.5));
+    p.drawEllipse(centre, 148, 148);
+    return image;
+}
+
+QImage Title()
+{
+    QImage image(474, 283, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    p.setPen(Qt::black);
+
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(64);
+    title.setBold(true);
+    title.setLetterSpacing(QFont::AbsoluteSpacing, 2);
+    p.setFont(title);
+    p.drawText(QRectF(0, 40, 474, 100), Qt::AlignCenter, QStringLiteral("ГЕКСАГРАФ"));
+
+    p.fillRect(QRectF(37, 150, 400, 3), Qt::black);
+    p.fillRect(QRectF(37, 157, 400, 1), Qt::black);
+
+    QFont subtitle(QStringLiteral("Liberation Serif"));
+    subtitle.setPixelSize(27);
+    subtitle.setItalic(true);
+    p.setFont(subtitle);
+    p.drawText(QRectF(0, 168, 474, 40), Qt::AlignCenter, QStringLiteral("шестьдесят четыре гексаграммы"));
+    p.drawText(QRectF(0, 204, 474, 40), Qt::AlignCenter, QStringLiteral("в порядке Вэнь-вана"));
+    return image;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s OUTPUT_DIR\n", argv[0]);
+        return 2;
+    }
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    out.mkpath(QStringLiteral("icons"));
+    out.mkpath(QStringLiteral("pictures"));
+    const bool ok = Icon().save(out.filePath(QStringLiteral("icons/geksagraf.png")), "PNG") &&
+                    WriteJpeg(Trigrams(), out.filePath(QStringLiteral("pictures/trigrams.jpg"))) &&
+                    WriteJpeg(Title(), out.filePath(QStringLiteral("pictures/title.jpg")));
+    if (!ok)
+        std::fprintf(stderr, "could not write the resources into %s\n", argv[1]);
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,9 @@
+#include "AboutFormUnit.h"
+
+TAboutForm* AboutForm = nullptr;
+
+TAboutForm::TAboutForm(QWidget* owner) : TForm(owner)
+{
+    setupUi(this);
+    Loaded();
+}

@@ -1,0 +1,69 @@
+#include "MainFormUnit.h"
+
+#include "AboutFormUnit.h"
+#include "hexagrams/HexagramPainter.h"
+#include "platform/SysUtils.h"
+
+TMainForm* MainForm = nullptr;
+
+namespace {
+// The index is ready before the application object or any window exists.
+const bool hexagramIndexBuilt = (BuildHexagramIndex(), true);
+}  // namespace
+
+TMainForm::TMainForm(QWidget* owner) : TForm(owner)
+{
+    setupUi(this);
+    Loaded();
+}
+
+void TMainForm::ValueEditChange(TObject*)
+{
+    int value = 0;
+    ShowButton->SetEnabled(TryStrToInt(ValueEdit->Text(), value) && value >= 1 && value <= 64);
+}
+
+void TMainForm::ShowButtonClick(TObject*)
+{
+    DrawPanel->show();
+    DrawBox->show();
+    CurrentNumber = ValueEdit->Value();
+    ValueLabel->setCaption(IntToStr(CurrentNumber));
+    ValueLabel->show();
+    DrawHexagram();
+}
+
+void TMainForm::FormActivate(TObject*)
+{
+    if (CurrentNumber != 0)
+        DrawHexagram();
+}
+
+void TMainForm::FormPaint(TObject*)
+{
+    if (CurrentNumber != 0)
+        DrawHexagram();
+}
+
+void TMainForm::FormShow(TObject*)
+{
+    if (CurrentNumber != 0)
+        DrawHexagram();
+}
+
+void TMainForm::ValueEditKeyDown(TObject*, WORD& Key, TShiftState)
+{
+    if (Key == VK_RETURN && ShowButton->Enabled())
+        ShowButtonClick(ShowButton);
+}
+
+void TMainForm::AboutButtonClick(TObject*)
+{
+    AboutForm->Show();
+    AboutForm->SetFocus();
+}
+
+void TMainForm::DrawHexagram()
+{
+    PaintHexagram(*DrawBox->Canvas(), CurrentNumber, DrawBox->Width(), DrawBox->Height());
+}

@@ -1,0 +1,27 @@
+// The main window: a number field, Show, About, and the panel with the
+// number in large type beside its hexagram.
+#pragma once
+
+#include "platform/TForm.h"
+#include "ui_MainFormUnit.h"
+
+class TMainForm : public TForm, public Ui::MainFormLayout {
+    Q_OBJECT
+
+public:
+    explicit TMainForm(QWidget* owner = nullptr);
+
+public slots:
+    void ValueEditChange(TObject* Sender);
+    void ShowButtonClick(TObject* Sender);
+    void FormActivate(TObject* Sender);
+    void FormPaint(TObject* Sender);
+    void FormShow(TObject* Sender);
+    void ValueEditKeyDown(TObject* Sender, WORD& Key, TShiftState Shift);
+    void AboutButtonClick(TObject* Sender);
+
+private:
+    void DrawHexagram();
+};
+
+extern TMainForm* MainForm;
