@@ -37,8 +37,10 @@ TColor ColorFromName(const QString& name)
 
 void RegisterFontSubstitutes()
 {
-    // Liberation's faces keep the widths and line heights of the faces they stand for.
-    QFont::insertSubstitutions(u"MS Sans Serif"_qs, {u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
+    // The layouts are measured for a window font whose 11-pixel line is 13 pixels
+    // high; DejaVu Sans has that line and Cyrillic. Liberation's faces keep the
+    // widths of Arial and Times New Roman.
+    QFont::insertSubstitutions(u"MS Sans Serif"_qs, {u"DejaVu Sans"_qs});
     QFont::insertSubstitutions(u"Arial"_qs, {u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
     QFont::insertSubstitutions(u"Times New Roman"_qs, {u"Liberation Serif"_qs, u"DejaVu Serif"_qs});
 }

@@ -81,7 +81,9 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    const QString typed = event->text();
+    // With Ctrl held a key is a command (copy, paste, ...), not a typed character.
+    const bool command = (event->modifiers() & Qt::ControlModifier) && !(event->modifiers() & Qt::AltModifier);
+    const QString typed = command ? QString() : event->text();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter || std::any_of(typed.begin(), typed.end(), [this](QChar c) { return !IsAcceptedCharacter(c); })) {
         MessageBeep();

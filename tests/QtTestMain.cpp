@@ -1,0 +1,31 @@
+// Runs the window tests on Qt's offscreen platform; any Qt warning fails the test that raised it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QLocale>
+#include <QTemporaryDir>
+
+#include "platform/TApplication.h"
+
+namespace {
+void FailOnWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtDebugMsg || type == QtInfoMsg)
+        return;
+    ADD_FAILURE() << "Qt said: " << message.toStdString();
+}
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    qInstallMessageHandler(FailOnWarnings);
+    Application->Initialize("geksagraf-tests");
+    const int result = RUN_ALL_TESTS();
+    Application->Terminate();
+    return result;
+}

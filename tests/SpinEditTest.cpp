@@ -1,0 +1,250 @@
+#include "platform/Beep.h"
+#include "platform/TSpinEdit.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+namespace {
+
+// A field limited to 1..64 in a window with a second control to move the focus to.
+class SpinEditField : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        window.resize(200, 100);
+        field = new TSpinEdit(&window);
+        field->setGeometry(10, 10, 49, 22);
+        field->setMinValue(1);
+        field->setMaxValue(64);
+        field->setValue(1);
+        other = new QPushButton(&window);
+        other->setGeometry(10, 50, 60, 25);
+        QObject::connect(field, &TSpinEdit::OnChange, [this](TObject* sender) {
+            EXPECT_EQ(sender, field);
+            changes.push_back(field->Text());
+        });
+        SetBeepListener([this] { ++beeps; });
+        window.show();
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        other->setFocus(Qt::OtherFocusReason);
+    }
+
+    void TearDown() override
+    {
+        SetBeepListener(nullptr);
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void Type(const QString& text)
+    {
+        for (QChar c : text)
+            QTest::keyClick(field, c.toLatin1() ? c.toLatin1() : char(0), Qt::NoModifier);
+    }
+
+    void Paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        field->setFocus(Qt::OtherFocusReason);
+        QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    QWidget window;
+    TSpinEdit* field = nullptr;
+    QPushButton* other = nullptr;
+    std::vector<QString> changes;
+    int beeps = 0;
+};
+
+TEST_F(SpinEditField, ValueIsTheConversionOrTheMinimum)
+{
+    const struct {
+        const char16_t* text;
+        int value;
+    } cases[] = {{u"12", 12}, {u"99", 99}, {u"-3", -3}, {u"$10", 16}, {u"", 1}, {u"abc", 1}, {u"1,5", 1}};
+    for (const auto& c : cases) {
+        field->setText(QString::fromUtf16(c.text));
+        EXPECT_EQ(field->Value(), c.value) << QString::fromUtf16(c.text).toStdString();
+    }
+}
+
+TEST_F(SpinEditField, TypingFiltersCharactersAndBeepsForTheRest)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->clear();
+    changes.clear();
+    for (char c : std::string("12+-,")) QTest::keyClick(field, c);
+    EXPECT_EQ(field->Text(), u"12+-,"_qs);
+    EXPECT_EQ(beeps, 0);
+    EXPECT_EQ(changes.size(), 5u);
+
+    const struct {
+        Qt::Key key;
+        QString text;
+    } refused[] = {{Qt::Key_A, u"a"_qs}, {Qt::Key_Period, u"."_qs}, {Qt::Key_Space, u" "_qs},
+                   {Qt::Key_Dollar, u"$"_qs}, {Qt::Key_X, u"x"_qs}, {Qt::Key_Return, u"\r"_qs},
+                   {Qt::Key_Enter, u"\r"_qs}, {static_cast<Qt::Key>(0x41F), u"п"_qs},
+                   {static_cast<Qt::Key>(0xFF17), u"\uFF17"_qs}};
+    for (const auto& r : refused) {
+        const int before = beeps;
+        QTest::sendKeyEvent(QTest::Click, field, r.key, r.text, Qt::NoModifier);
+        EXPECT_EQ(beeps, before + 1) << r.text.toStdString();
+    }
+    EXPECT_EQ(field->Text(), u"12+-,"_qs);
+
+    QTest::keyClick(field, Qt::Key_Backspace);  // a control character other than Enter passes
+    EXPECT_EQ(field->Text(), u"12+-"_qs);
+    EXPECT_EQ(beeps, 9);
+}
+
+TEST_F(SpinEditField, PasteAndCutTakeAnyText)
+{
+    const QString texts[] = {u"  $3F"_qs, u"abc"_qs, u"\u0661\u0662"_qs, u"+7"_qs, QString(100000, u'7')};
+    for (const QString& t : texts) {
+        changes.clear();
+        Paste(t);
+        EXPECT_EQ(field->Text(), t);
+        EXPECT_FALSE(changes.empty());
+    }
+    EXPECT_EQ(beeps, 0);
+
+    field->setText(u"123"_qs);
+    field->selectAll();
+    changes.clear();
+    QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
+    EXPECT_EQ(field->Text(), QString());
+    EXPECT_EQ(changes, std::vector<QString>{QString()});
+    EXPECT_EQ(QApplication::clipboard()->text(), u"123"_qs);
+}
+
+TEST_F(SpinEditField, LeavingClampsValuesOutOfRangeOnly)
+{
+    const struct {
+        const char16_t* typed;
+        const char16_t* after;
+    } cases[] = {{u"99", u"64"}, {u"0", u"1"}, {u"-3", u"1"}, {u"$FFFFFFFF", u"1"}, {u"2147483647", u"64"},
+                 {u"12", u"12"}, {u"abc", u"abc"}, {u"", u""}, {u"1,5", u"1,5"}, {u"007", u"007"}};
+    for (const auto& c : cases) {
+        field->setFocus(Qt::OtherFocusReason);
+        field->setText(QString::fromUtf16(c.typed));
+        changes.clear();
+        other->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(field->Text(), QString::fromUtf16(c.after)) << QString::fromUtf16(c.typed).toStdString();
+        const bool clamped = QString::fromUtf16(c.typed) != QString::fromUtf16(c.after);
+        EXPECT_EQ(changes.size(), clamped ? 1u : 0u);
+    }
+}
+
+TEST_F(SpinEditField, SwitchingWindowsIsNotLeavingTheField)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->setText(u"99"_qs);
+    QWidget elsewhere;
+    elsewhere.show();
+    elsewhere.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
+    EXPECT_EQ(field->Text(), u"99"_qs);
+}
+
+TEST_F(SpinEditField, ArrowsAndKeysStepWithinTheBounds)
+{
+    const struct {
+        const char16_t* start;
+        int direction;
+        const char16_t* after;
+    } cases[] = {{u"1", +1, u"2"}, {u"64", +1, u"64"}, {u"1", -1, u"1"}, {u"10", -1, u"9"},
+                 {u"", +1, u"2"}, {u"abc", +1, u"2"}, {u"", -1, u"1"}, {u"99", +1, u"64"},
+                 {u"99", -1, u"64"}, {u"-5", +1, u"1"}, {u"2147483647", +1, u"64"},
+                 {u"-2147483648", -1, u"1"}, {u"$7FFFFFFF", +1, u"64"}};
+    for (const auto& c : cases) {
+        for (bool mouse : {false, true}) {
+            field->setText(QString::fromUtf16(c.start));
+            changes.clear();
+            if (mouse)
+                QTest::mouseClick(c.direction > 0 ? field->UpButton() : field->DownButton(), Qt::LeftButton);
+            else
+                QTest::keyClick(field, c.direction > 0 ? Qt::Key_Up : Qt::Key_Down);
+            EXPECT_EQ(field->Text(), QString::fromUtf16(c.after))
+                << QString::fromUtf16(c.start).toStdString() << (mouse ? " by mouse" : " by key");
+        }
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
+TEST_F(SpinEditField, HoldingAnArrowRepeatsAfter400ThenEvery100Ms)
+{
+    field->setText(u"1"_qs);
+    QElapsedTimer clock;
+    std::vector<qint64> at;
+    QObject::connect(field, &TSpinEdit::OnChange, [&] { at.push_back(clock.elapsed()); });
+    clock.start();
+    QTest::mousePress(field->UpButton(), Qt::LeftButton);
+    QTest::qWait(880);
+    QTest::mouseRelease(field->UpButton(), Qt::LeftButton);
+    const int steps = static_cast<int>(at.size());
+
+    ASSERT_GE(steps, 4);
+    EXPECT_LE(steps, 6);  // 0, 400, 500, 600, 700, 800
+    EXPECT_LT(at[0], 50);
+    EXPECT_GE(at[1], 395);
+    EXPECT_LT(at[1], 480);
+    for (int i = 2; i < steps; ++i) {
+        EXPECT_GE(at[i] - at[i - 1], 90) << i;
+        EXPECT_LT(at[i] - at[i - 1], 170) << i;
+    }
+    EXPECT_EQ(field->Value(), 1 + steps);
+    QTest::qWait(250);
+    EXPECT_EQ(static_cast<int>(at.size()), steps);  // stops on release
+}
+
+TEST_F(SpinEditField, FocusOtherThanByMouseSelectsAll)
+{
+    field->setText(u"42"_qs);
+    field->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(field->selectedText(), u"42"_qs);
+
+    other->setFocus(Qt::TabFocusReason);
+    field->setFocus(Qt::MouseFocusReason);
+    EXPECT_EQ(field->selectedText(), QString());
+
+    other->setFocus(Qt::TabFocusReason);
+    field->setFocus(Qt::ShortcutFocusReason);
+    EXPECT_EQ(field->selectedText(), u"42"_qs);
+}
+
+TEST_F(SpinEditField, KeyDownComesFirstWithKeyCodeAndShiftState)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->clear();
+    std::vector<std::pair<WORD, TShiftState>> seen;
+    std::vector<QString> textWhenSeen;
+    QObject::connect(field, &TSpinEdit::OnKeyDown, [&](TObject* sender, WORD& key, TShiftState shift) {
+        EXPECT_EQ(sender, field);
+        if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU)
+            return;
+        seen.emplace_back(key, shift);
+        textWhenSeen.push_back(field->Text());
+    });
+    QTest::keyClick(field, Qt::Key_5);
+    QTest::keyClick(field, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClick(field, Qt::Key_Enter, Qt::ControlModifier | Qt::KeypadModifier);
+    QTest::keyClick(field, Qt::Key_Up, Qt::AltModifier);
+
+    ASSERT_EQ(seen.size(), 4u);
+    EXPECT_EQ(seen[0].first, '5');
+    EXPECT_EQ(textWhenSeen[0], QString());  // before the character reached the field
+    EXPECT_EQ(seen[1], std::make_pair(WORD(VK_RETURN), TShiftState(ShiftStateFlag::ssShift)));
+    EXPECT_EQ(seen[2], std::make_pair(WORD(VK_RETURN), TShiftState(ShiftStateFlag::ssCtrl)));
+    EXPECT_EQ(seen[3], std::make_pair(WORD(VK_UP), TShiftState(ShiftStateFlag::ssAlt)));
+}
+
+}  // namespace
