@@ -1,0 +1,267 @@
+#include "ui/AboutFormUnit.h"
+#include "ui/MainFormUnit.h"
+
+#include "hexagrams/HexagramPainter.h"
+#include "hexagrams/MemoryRaster.h"
+#include "platform/Beep.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QTest>
+
+namespace {
+
+// A fresh start: the index built, no number shown, both windows created, the main one shown.
+class MainWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
+        BuildHexagramIndex();
+        MainForm = new TMainForm();
+        AboutForm = new TAboutForm();
+        SetBeepListener([] {});
+        MainForm->show();
+        MainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    }
+
+    void TearDown() override
+    {
+        SetBeepListener(nullptr);
+        delete AboutForm;
+        delete MainForm;
+        AboutForm = nullptr;
+        MainForm = nullptr;
+        QLocale::setDefault(QLocale::c());
+    }
+
+    static void Paste(const QString& text)
+    {
+        QApplication::clipboard()->setText(text);
+        MainForm->ValueEdit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(MainForm->ValueEdit, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(MainForm->ValueEdit, Qt::Key_V, Qt::ControlModifier);
+    }
+
+    static void PressEnter(Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        MainForm->ValueEdit->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(MainForm->ValueEdit, Qt::Key_Return, modifiers);
+    }
+
+    // The box's bitmap is exactly the figure of `n`.
+    static void ExpectFigure(HexagramNumber n)
+    {
+        const QImage& bitmap = MainForm->DrawBox->Bitmap();
+        ASSERT_EQ(bitmap.size(), MainForm->DrawBox->size());
+        MemoryRaster expected(bitmap.width(), bitmap.height());
+        PaintHexagram(expected, n, bitmap.width(), bitmap.height());
+        for (int y = 0; y < bitmap.height(); ++y)
+            for (int x = 0; x < bitmap.width(); ++x)
+                ASSERT_EQ(bitmap.pixel(x, y) & 0xFFFFFF, expected.Pixel(x, y)) << n << " at " << x << ',' << y;
+    }
+
+    // The Show button's access key.
+    static void AltPe()
+    {
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(0x41F), u"п"_qs,
+                            Qt::AltModifier);
+        QTest::qWait(250);  // a button clicked by its access key shows itself pressed for a moment first
+    }
+
+    static bool Shown() { return MainForm->DrawPanel->isVisible(); }
+};
+
+TEST_F(MainWindow, StartsWithOneAndNothingShown)
+{
+    EXPECT_EQ(MainForm->ValueEdit->Text(), u"1"_qs);
+    EXPECT_TRUE(MainForm->ShowButton->Enabled());
+    EXPECT_FALSE(MainForm->DrawPanel->isVisible());
+    EXPECT_TRUE(MainForm->DrawBox->isHidden());
+    EXPECT_TRUE(MainForm->ValueLabel->isHidden());
+    EXPECT_EQ(CurrentNumber, 0);
+    EXPECT_EQ(MainForm->windowTitle(), u"ГЕКСАГРАФ"_qs);
+    EXPECT_EQ(QApplication::focusWidget(), MainForm->ValueEdit);
+}
+
+TEST_F(MainWindow, ShowDisplaysTheNumberAndItsFigure)
+{
+    QTest::mouseClick(MainForm->ShowButton, Qt::LeftButton);
+    EXPECT_TRUE(MainForm->DrawPanel->isVisible());
+    EXPECT_TRUE(MainForm->DrawBox->isVisible());
+    EXPECT_TRUE(MainForm->ValueLabel->isVisible());
+    EXPECT_EQ(MainForm->ValueLabel->Caption(), u"1"_qs);
+    EXPECT_EQ(CurrentNumber, 1);
+    ExpectFigure(1);
+
+    // What reaches the screen is the bitmap, pixel for pixel.
+    const QImage onScreen = MainForm->DrawBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(onScreen, MainForm->DrawBox->Bitmap());
+}
+
+TEST_F(MainWindow, TextDecidesWhetherShowIsEnabled)
+{
+    const struct {
+        QString text;
+        bool enabled;
+        int shown;
+    } cases[] = {
+        {u"0"_qs, false, 0},     {u"65"_qs, false, 0},   {u"-3"_qs, false, 0},
+        {QString(), false, 0},   {u"1,5"_qs, false, 0},  {u"7 "_qs, false, 0},
+        {u"\t7"_qs, false, 0},   {u"\uFF17"_qs, false, 0}, {u"-$10"_qs, false, 0},
+        {u"2147483648"_qs, false, 0}, {u"$100000040"_qs, false, 0},
+        {u"+7"_qs, true, 7},     {u" 7"_qs, true, 7},    {u"$3F"_qs, true, 63},
+        {u"0x40"_qs, true, 64},  {u"x1"_qs, true, 1},    {u"0012"_qs, true, 12},
+        {u"64"_qs, true, 64},    {u"$0000000000000001"_qs, true, 1},
+    };
+    for (const auto& c : cases) {
+        BuildHexagramIndex();
+        Paste(c.text);
+        EXPECT_EQ(MainForm->ShowButton->Enabled(), c.enabled) << c.text.toStdString();
+        PressEnter();
+        EXPECT_EQ(CurrentNumber, c.shown) << c.text.toStdString();
+        if (c.shown != 0) {
+            EXPECT_EQ(MainForm->ValueLabel->Caption(), QString::number(c.shown));
+            ExpectFigure(c.shown);
+        }
+    }
+}
+
+TEST_F(MainWindow, TypingFollowsTheSameRule)
+{
+    MainForm->ValueEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(MainForm->ValueEdit, "1,5");
+    EXPECT_EQ(MainForm->ValueEdit->Text(), u"1,5"_qs);
+    EXPECT_FALSE(MainForm->ShowButton->Enabled());
+    MainForm->ValueEdit->selectAll();
+    QTest::keyClicks(MainForm->ValueEdit, "99");
+    EXPECT_FALSE(MainForm->ShowButton->Enabled());
+    MainForm->AboutButton->setFocus(Qt::TabFocusReason);
+    EXPECT_EQ(MainForm->ValueEdit->Text(), u"64"_qs);
+    EXPECT_TRUE(MainForm->ShowButton->Enabled());
+}
+
+TEST_F(MainWindow, EnterActsAsShowWhateverTheModifiers)
+{
+    const struct {
+        const char* text;
+        Qt::KeyboardModifiers modifiers;
+    } cases[] = {{"12", Qt::NoModifier}, {"5", Qt::ShiftModifier}, {"40", Qt::ControlModifier}};
+    for (const auto& c : cases) {
+        Paste(QString::fromLatin1(c.text));
+        PressEnter(c.modifiers);
+        EXPECT_EQ(CurrentNumber, QString::fromLatin1(c.text).toInt());
+        ExpectFigure(CurrentNumber);
+    }
+    Paste(u"38"_qs);
+    QTest::keyClick(MainForm->ValueEdit, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(CurrentNumber, 38);
+}
+
+TEST_F(MainWindow, DisabledShowDoesNothing)
+{
+    Paste(u"0"_qs);
+    ASSERT_FALSE(MainForm->ShowButton->Enabled());
+    QTest::mouseClick(MainForm->ShowButton, Qt::LeftButton);
+    PressEnter();
+    AltPe();
+    EXPECT_EQ(CurrentNumber, 0);
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(MainWindow, AccessKeyAndButtonKeysShow)
+{
+    Paste(u"11"_qs);
+    AltPe();  // Alt+П
+    EXPECT_EQ(CurrentNumber, 11);
+
+    Paste(u"12"_qs);
+    MainForm->ShowButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(MainForm->ShowButton, Qt::Key_Space);
+    EXPECT_EQ(CurrentNumber, 12);
+
+    Paste(u"13"_qs);
+    MainForm->ShowButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(MainForm->ShowButton, Qt::Key_Return);
+    EXPECT_EQ(CurrentNumber, 13);
+    QTest::keyClick(MainForm->ShowButton, Qt::Key_Return, Qt::ShiftModifier);  // not a click on the button
+    EXPECT_EQ(CurrentNumber, 13);
+}
+
+TEST_F(MainWindow, EditingAfterAShowLeavesTheFigure)
+{
+    Paste(u"12"_qs);
+    PressEnter();
+    const QImage before = MainForm->DrawBox->Bitmap().copy();
+    Paste(u"13"_qs);
+    QTest::keyClick(MainForm->ValueEdit, Qt::Key_Up);
+    Paste(u"junk"_qs);
+    EXPECT_EQ(CurrentNumber, 12);
+    EXPECT_EQ(MainForm->ValueLabel->Caption(), u"12"_qs);
+    EXPECT_EQ(MainForm->DrawBox->Bitmap(), before);
+}
+
+TEST_F(MainWindow, NothingIsPaintedBeforeTheFirstShow)
+{
+    MainForm->hide();
+    MainForm->show();
+    QApplication::sendEvent(MainForm, new QEvent(QEvent::WindowActivate));
+    MainForm->update();
+    QTest::qWait(50);
+    EXPECT_TRUE(MainForm->DrawBox->Bitmap().isNull());
+    EXPECT_FALSE(Shown());
+}
+
+TEST_F(MainWindow, ShowActivateAndPaintRedrawTheLastNumber)
+{
+    Paste(u"12"_qs);
+    PressEnter();
+    Paste(u"50"_qs);  // typed, not shown
+    auto spoil = [] { MainForm->DrawBox->Canvas()->Rectangle(0, 0, 400, 400); };
+
+    SCOPED_TRACE("show");
+    spoil();
+    MainForm->hide();
+    MainForm->show();
+    ExpectFigure(12);
+
+    SCOPED_TRACE("activate");
+    spoil();
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(MainForm, &activate);
+    ExpectFigure(12);
+
+    SCOPED_TRACE("paint");
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+    spoil();
+    int paints = 0;
+    QObject::connect(MainForm, &TForm::OnPaint, [&] { ++paints; });
+    MainForm->update(0, 0, 10, 10);  // the form's own client area
+    QTest::qWait(50);
+    EXPECT_GE(paints, 1);
+    ExpectFigure(12);
+}
+
+TEST_F(MainWindow, RepaintingChildrenDoesNotRaiseOnPaint)
+{
+    Paste(u"12"_qs);
+    PressEnter();
+    QTest::qWait(100);
+    int paints = 0;
+    QObject::connect(MainForm, &TForm::OnPaint, [&] { ++paints; });
+    MainForm->DrawBox->repaint();
+    MainForm->DrawPanel->repaint();
+    MainForm->ValueLabel->repaint();
+    MainForm->ValueEdit->repaint();
+    MainForm->ShowButton->repaint();
+    EXPECT_EQ(paints, 0);
+
+    QTest::qWait(1000);  // idle, field focused with its caret blinking
+    EXPECT_LE(paints, 2);
+}
+
+}  // namespace
