@@ -253,11 +253,13 @@ TEST_F(MainWindow, RepaintingChildrenDoesNotRaiseOnPaint)
     QTest::qWait(100);
     int paints = 0;
     QObject::connect(MainForm, &TForm::OnPaint, [&] { ++paints; });
-    MainForm->DrawBox->repaint();
-    MainForm->DrawPanel->repaint();
-    MainForm->ValueLabel->repaint();
-    MainForm->ValueEdit->repaint();
-    MainForm->ShowButton->repaint();
+    for (QWidget* child : std::initializer_list<QWidget*>{MainForm->DrawBox, MainForm->DrawPanel, MainForm->ValueLabel,
+                                                          MainForm->ValueEdit, MainForm->ShowButton})
+        child->update();
+    QTest::qWait(50);
+    EXPECT_EQ(paints, 0);
+    MainForm->DrawBox->Canvas()->Rectangle(0, 0, 1, 1);  // a changed bitmap shows itself, alone
+    QTest::qWait(50);
     EXPECT_EQ(paints, 0);
 
     QTest::qWait(1000);  // idle, field focused with its caret blinking

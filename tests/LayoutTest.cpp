@@ -1,0 +1,132 @@
+// Every control where the layout puts it, scaled by the window font's line height over 13.
+// Run at 96 and at 144 dpi (QT_FONT_DPI).
+#include "ui/AboutFormUnit.h"
+#include "ui/MainFormUnit.h"
+
+#include "hexagrams/Hexagrams.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QTest>
+
+namespace {
+
+struct Placed {
+    const char* name;
+    QRect at96;  // a zero size: sized by its text
+};
+
+int Scaled(int v, int line) { return MulDiv(v, line, 13); }
+
+void ExpectLayout(TForm& form, QSize client96, QPoint outer, std::initializer_list<Placed> controls)
+{
+    const int dpi = form.logicalDpiY();
+    EXPECT_EQ(form.font().pixelSize(), MulDiv(11, dpi, 96));
+    const int line = QFontMetrics(form.font()).height();
+    if (dpi == 96) {
+        EXPECT_EQ(line, 13);
+    } else if (dpi == 144) {
+        EXPECT_EQ(line, 20);
+    }
+    EXPECT_EQ(form.ScaleNumerator(), line);
+
+    EXPECT_EQ(form.size(), QSize(Scaled(client96.width(), line), Scaled(client96.height(), line)));
+    EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed
+    EXPECT_EQ(form.pos(), outer);                       // the window's outer corner: not scaled
+    EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
+
+    for (const Placed& c : controls) {
+        auto* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
+        ASSERT_NE(w, nullptr) << c.name;
+        EXPECT_EQ(w->pos(), QPoint(Scaled(c.at96.x(), line), Scaled(c.at96.y(), line))) << c.name;
+        if (!c.at96.size().isEmpty()) {
+            EXPECT_EQ(w->size(), QSize(Scaled(c.at96.width(), line), Scaled(c.at96.height(), line))) << c.name;
+        }
+    }
+}
+
+class Layout : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BuildHexagramIndex();
+        MainForm = new TMainForm();
+        AboutForm = new TAboutForm();
+    }
+    void TearDown() override
+    {
+        delete AboutForm;
+        delete MainForm;
+    }
+};
+
+TEST_F(Layout, MainWindow)
+{
+    ExpectLayout(*MainForm, {641, 297}, {219, 171},
+                 {{"ValueEdit", {40, 24, 49, 22}},
+                  {"ShowButton", {24, 48, 75, 25}},
+                  {"DrawPanel", {136, 8, 497, 281}},
+                  {"DrawBox", {200, 16, 281, 249}},
+                  {"ValueLabel", {40, 53, 0, 0}},
+                  {"AboutButton", {8, 104, 113, 25}}});
+
+    const int dpi = MainForm->logicalDpiY();
+    EXPECT_EQ(MainForm->ValueLabel->font().pixelSize(), MulDiv(133, dpi, 96));
+    EXPECT_EQ(QFontInfo(MainForm->ValueLabel->font()).family(), u"Liberation Serif"_qs);
+    EXPECT_EQ(QFontInfo(MainForm->font()).family(), u"DejaVu Sans"_qs);
+    EXPECT_EQ(MainForm->ShowButton->text(), u"&Показать"_qs);
+    EXPECT_EQ(MainForm->AboutButton->text(), u"О программе..."_qs);
+}
+
+TEST_F(Layout, TabOrderFollowsTheLayout)
+{
+    MainForm->show();
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    EXPECT_EQ(QApplication::focusWidget(), MainForm->ValueEdit);
+    for (QWidget* next : {static_cast<QWidget*>(MainForm->ShowButton), static_cast<QWidget*>(MainForm->AboutButton),
+                          static_cast<QWidget*>(MainForm->ValueEdit)}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+    }
+}
+
+TEST_F(Layout, FigureFollowsTheScaledBoxWidth)
+{
+    MainForm->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
+    MainForm->ShowButton->click();
+    const QImage& bitmap = MainForm->DrawBox->Bitmap();
+    const int w = MainForm->DrawBox->width();
+    EXPECT_EQ(bitmap.size(), MainForm->DrawBox->size());
+    EXPECT_EQ(bitmap.pixel(w - 11, 10) & 0xFFFFFF, 0u);  // number 1: whole bars to W - 10
+    EXPECT_EQ(bitmap.pixel(w - 10, 10) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(bitmap.pixel(w / 2, 239) & 0xFFFFFF, 0u);  // bars stay 40 px apart whatever the dpi
+    EXPECT_EQ(bitmap.pixel(w / 2, 240) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST_F(Layout, AboutWindow)
+{
+    ExpectLayout(*AboutForm, {409, 218}, {321, 180},
+                 {{"Image1", {8, 64, 153, 145}},
+                  {"Label1", {8, 40, 0, 0}},
+                  {"Label2", {168, 8, 0, 0}},
+                  {"Label3", {192, 192, 0, 0}},
+                  {"Image2", {192, 64, 209, 121}}});
+    EXPECT_EQ(AboutForm->windowTitle(), u"О программе"_qs);
+    EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_qs);
+    EXPECT_EQ(AboutForm->Label2->font().pixelSize(), MulDiv(19, AboutForm->logicalDpiY(), 96));
+
+    // The credit and the year fit their places.
+    const int line = AboutForm->ScaleNumerator();
+    EXPECT_LE(AboutForm->Label1->width(), Scaled(304, line) + 2);
+    EXPECT_LE(AboutForm->Label3->width(), Scaled(44, line) + 2);
+    EXPECT_LE(AboutForm->Label3->geometry().right(), AboutForm->width());
+}
+
+}  // namespace
