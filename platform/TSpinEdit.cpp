@@ -3,6 +3,7 @@
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QTimer>
 #include <QToolButton>
 
 #include <algorithm>
@@ -19,6 +20,15 @@ TSpinEdit::TSpinEdit(QWidget* parent) : QLineEdit(parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     setBackgroundRole(QPalette::Window);
     setAutoFillBackground(true);
+    repeat_ = new QTimer(this);
+    repeat_->setTimerType(Qt::PreciseTimer);
+    repeat_->setSingleShot(true);
+    connect(repeat_, &QTimer::timeout, this, [this] {
+        // Held, but only while the pointer stays on the arrow does it step.
+        if (repeating_ && repeating_->isDown())
+            Step(repeatDirection_);
+        repeat_->start(RepeatIntervalMs);
+    });
     up_ = MakeArrow(Qt::UpArrow, +1);
     down_ = MakeArrow(Qt::DownArrow, -1);
     connect(this, &QLineEdit::textChanged, this, [this] { emit OnChange(this); });
@@ -30,15 +40,16 @@ QToolButton* TSpinEdit::MakeArrow(Qt::ArrowType arrow, int direction)
     button->setArrowType(arrow);
     button->setFocusPolicy(Qt::NoFocus);
     button->setCursor(Qt::ArrowCursor);
-    button->setAutoRepeat(true);
-    button->setAutoRepeatDelay(RepeatDelayMs);
-    button->setAutoRepeatInterval(RepeatIntervalMs);
-    // pressed comes at the press and again at every repeat.
-    connect(button, &QToolButton::pressed, this, [this, direction] {
+    // Qt's own auto-repeat runs on a coarse timer, up to 5% early or late.
+    connect(button, &QToolButton::pressed, this, [this, button, direction] {
         if (!hasFocus())
             setFocus(Qt::OtherFocusReason);
+        repeating_ = button;
+        repeatDirection_ = direction;
         Step(direction);
+        repeat_->start(RepeatDelayMs);
     });
+    connect(button, &QToolButton::released, this, [this] { repeat_->stop(); });
     return button;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QLineEdit>
 
+class QTimer;
 class QToolButton;
 
 class TSpinEdit : public QLineEdit {
@@ -57,6 +58,9 @@ private:
     int maxValue_ = 0;
     int increment_ = 1;
     bool entered_ = false;
+    QTimer* repeat_;
+    QToolButton* repeating_ = nullptr;
+    int repeatDirection_ = 0;
     QToolButton* up_;
     QToolButton* down_;
 };

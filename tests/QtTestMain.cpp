@@ -12,6 +12,9 @@ void FailOnWarnings(QtMsgType type, const QMessageLogContext&, const QString& me
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
+    // The offscreen platform has no window stack to raise a window in.
+    if (message == u"This plugin does not support raise()")
+        return;
     ADD_FAILURE() << "Qt said: " << message.toStdString();
 }
 }  // namespace

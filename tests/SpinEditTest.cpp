@@ -195,10 +195,10 @@ TEST_F(SpinEditField, HoldingAnArrowRepeatsAfter400ThenEvery100Ms)
     ASSERT_GE(steps, 4);
     EXPECT_LE(steps, 6);  // 0, 400, 500, 600, 700, 800
     EXPECT_LT(at[0], 50);
-    EXPECT_GE(at[1], 395);
+    EXPECT_GE(at[1], 399);
     EXPECT_LT(at[1], 480);
     for (int i = 2; i < steps; ++i) {
-        EXPECT_GE(at[i] - at[i - 1], 90) << i;
+        EXPECT_GE(at[i] - at[i - 1], 99) << i;
         EXPECT_LT(at[i] - at[i - 1], 170) << i;
     }
     EXPECT_EQ(field->Value(), 1 + steps);

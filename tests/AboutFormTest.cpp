@@ -1,0 +1,144 @@
+#include "ui/AboutFormUnit.h"
+#include "ui/MainFormUnit.h"
+
+#include "hexagrams/Hexagrams.h"
+#include "platform/TApplication.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTest>
+
+namespace {
+
+class AboutWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        BuildHexagramIndex();
+        MainForm = new TMainForm();
+        AboutForm = new TAboutForm();
+        MainForm->show();
+        MainForm->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    }
+    void TearDown() override
+    {
+        delete AboutForm;
+        delete MainForm;
+    }
+
+    static void ClickAbout() { QTest::mouseClick(MainForm->AboutButton, Qt::LeftButton); }
+
+    static int VisibleTopLevels()
+    {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            n += w->isVisible();
+        return n;
+    }
+
+    // Share of the widget's pixels, as drawn, that are dark.
+    static double DarkShare(QWidget* w)
+    {
+        const QImage shot = w->grab().toImage();
+        int dark = 0;
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                dark += qGray(shot.pixel(x, y)) < 96;
+        return double(dark) / (shot.width() * shot.height());
+    }
+};
+
+TEST_F(AboutWindow, HiddenAtStart)
+{
+    EXPECT_FALSE(AboutForm->isVisible());
+    EXPECT_EQ(VisibleTopLevels(), 1);
+}
+
+TEST_F(AboutWindow, ClickShowsAndActivatesOneWindow)
+{
+    ClickAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(AboutForm));
+    EXPECT_TRUE(AboutForm->isVisible());
+    EXPECT_EQ(QApplication::activeWindow(), AboutForm);
+
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    ClickAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(AboutForm));
+    EXPECT_EQ(VisibleTopLevels(), 2);
+    EXPECT_EQ(QApplication::topLevelWidgets().count(), 2);
+}
+
+TEST_F(AboutWindow, ClosingHidesAndTheNextClickShowsTheSameWindow)
+{
+    ClickAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutForm));
+    const QRect before = AboutForm->frameGeometry();
+    TAboutForm* const same = AboutForm;
+
+    EXPECT_TRUE(AboutForm->close());
+    EXPECT_FALSE(AboutForm->isVisible());
+    EXPECT_TRUE(MainForm->isVisible());
+
+    ClickAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutForm));
+    EXPECT_EQ(AboutForm, same);
+    EXPECT_EQ(AboutForm->frameGeometry(), before);
+    EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_qs);
+}
+
+TEST_F(AboutWindow, MainWindowKeepsWorkingWhileItIsOpen)
+{
+    ClickAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(AboutForm));
+    EXPECT_FALSE(AboutForm->isModal());
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    MainForm->ValueEdit->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(MainForm->ValueEdit, "23");
+    QTest::keyClick(MainForm->ValueEdit, Qt::Key_Return);
+    EXPECT_EQ(CurrentNumber, 23);
+    EXPECT_TRUE(AboutForm->isVisible());
+}
+
+TEST_F(AboutWindow, PicturesAreDrawnStretchedIntoTheirBoxes)
+{
+    ClickAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutForm));
+    for (TImage* image : {AboutForm->Image1, AboutForm->Image2}) {
+        ASSERT_NE(image->Jpeg(), nullptr);
+        EXPECT_TRUE(image->Stretch());
+        const double dark = DarkShare(image);
+        EXPECT_GT(dark, 0.03) << image->objectName().toStdString();
+        EXPECT_LT(dark, 0.6) << image->objectName().toStdString();
+    }
+    EXPECT_EQ(AboutForm->Image1->Jpeg()->Width(), 326);
+    EXPECT_EQ(AboutForm->Image1->Jpeg()->Height(), 308);
+    EXPECT_EQ(AboutForm->Image1->Jpeg()->Components(), 3);
+    EXPECT_EQ(AboutForm->Image2->Jpeg()->Width(), 474);
+    EXPECT_EQ(AboutForm->Image2->Jpeg()->Height(), 283);
+}
+
+TEST_F(AboutWindow, PaletteScreensGet256Colours)
+{
+    TJPEGImage picture = TJPEGImage::FromResource(u":/pictures/trigrams.jpg"_qs);
+    picture.SetPixelFormat(TJPEGImage::jf8Bit);
+    const QImage& bitmap = picture.Bitmap();
+    EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);
+    EXPECT_LE(bitmap.colorCount(), 256);
+    EXPECT_EQ(bitmap.size(), QSize(326, 308));
+}
+
+TEST_F(AboutWindow, DamagedPictureLeavesTheBoxBlank)
+{
+    TJPEGImage broken(QByteArray("\xFF\xD8\xFF\xE0 not really", 16));
+    EXPECT_TRUE(broken.Bitmap().isNull());
+    EXPECT_TRUE(broken.Decoded());
+    EXPECT_EQ(broken.Width(), 0);
+}
+
+}  // namespace
