@@ -165,6 +165,9 @@ void TForm::paintEvent(QPaintEvent* event)
 
 void TForm::closeEvent(QCloseEvent* event)
 {
-    QWidget::closeEvent(event);
+    // Closing hides the window and keeps it, native window and all, for the next Show;
+    // closing the main window ends the program (TApplication listens to Closed).
+    event->ignore();
+    hide();
     emit Closed();
 }

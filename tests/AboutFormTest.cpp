@@ -78,7 +78,7 @@ TEST_F(AboutWindow, ClosingHidesAndTheNextClickShowsTheSameWindow)
     const QRect before = AboutForm->frameGeometry();
     TAboutForm* const same = AboutForm;
 
-    EXPECT_TRUE(AboutForm->close());
+    AboutForm->close();
     EXPECT_FALSE(AboutForm->isVisible());
     EXPECT_TRUE(MainForm->isVisible());
 

@@ -1,0 +1,133 @@
+"""A throwaway X desktop (Xvfb and openbox) with the program running on it, driven by xdotool."""
+import os
+import shutil
+import subprocess
+import tempfile
+import time
+
+
+class Desktop:
+    def __init__(self, program, window_manager=True, width=1280, height=900):
+        self.program = program
+        self.runtime = tempfile.mkdtemp(prefix="geksagraf-e2e-")
+        os.chmod(self.runtime, 0o700)
+        read_fd, write_fd = os.pipe()
+        self.xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+             "-nolisten", "tcp", "-noreset"],
+            pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write_fd)
+        with os.fdopen(read_fd) as f:
+            self.display = ":" + f.readline().strip()
+        self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime,
+                        QT_QPA_PLATFORM="xcb")
+        self.env.pop("WAYLAND_DISPLAY", None)
+        self.wm = None
+        if window_manager:
+            self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                       stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            # openbox names its theme late in its start-up, once it is about to take windows.
+            self.wait_for(lambda: "Clearlooks" in self.run("xprop", "-root", "_OB_THEME", check=False),
+                          "the window manager")
+            time.sleep(0.3)
+        self.app = None
+
+    def run(self, *args, check=True):
+        out = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
+        if check and out.returncode != 0:
+            raise RuntimeError(f"{' '.join(args)} failed: {out.stderr}")
+        return out.stdout
+
+    def wait_for(self, condition, what, timeout=15):
+        deadline = time.monotonic() + timeout
+        while time.monotonic() < deadline:
+            value = condition()
+            if value:
+                return value
+            time.sleep(0.05)
+        raise AssertionError(f"timed out waiting for {what}")
+
+    def start(self):
+        self.app = subprocess.Popen([self.program], env=self.env, stdout=subprocess.PIPE,
+                                    stderr=subprocess.STDOUT, text=True)
+        return self.window("ГЕКСАГРАФ")
+
+    def windows(self, title):
+        out = self.run("xdotool", "search", "--all", "--onlyvisible", "--name", f"^{title}$", check=False)
+        return [int(w) for w in out.split()]
+
+    def window(self, title):
+        return self.wait_for(lambda: (self.windows(title) or [None])[0], f"window {title}")
+
+    def geometry(self, window):
+        """Client rectangle (x, y, w, h) on screen and the frame's extents (left, right, top, bottom)."""
+        info = self.run("xwininfo", "-id", str(window))
+        field = lambda name: int(info.split(name + ":")[1].split()[0])
+        rect = (field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"), field("Height"))
+        extents = (0, 0, 0, 0)
+        prop = self.run("xprop", "-id", str(window), "_NET_FRAME_EXTENTS", check=False)
+        if "=" in prop:
+            extents = tuple(int(v) for v in prop.split("=")[1].split(","))
+        return rect, extents
+
+    def outer_corner(self, window):
+        (x, y, _, _), (left, _, top, _) = self.geometry(window)
+        return x - left, y - top
+
+    def key(self, *keys):
+        self.run("xdotool", "key", "--clearmodifiers", *keys)
+
+    def type(self, text):
+        self.run("xdotool", "type", "--delay", "30", text)
+
+    def click(self, x, y):
+        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+
+    def activate(self, window):
+        self.run("xdotool", "windowactivate", "--sync", str(window))
+
+    def screenshot(self):
+        return Screen(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                                     capture_output=True, check=True, timeout=30).stdout)
+
+    def save_screenshot(self, path):
+        self.run("import", "-window", "root", path)
+
+    def wait_exit(self, timeout=10):
+        code = self.app.wait(timeout=timeout)
+        output = self.app.stdout.read()
+        return code, output
+
+    def close(self):
+        for p in (self.app, self.wm, self.xvfb):
+            if p and p.poll() is None:
+                p.kill()
+                p.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class Screen:
+    """A P6 screenshot."""
+
+    def __init__(self, ppm):
+        parts = ppm.split(maxsplit=4)
+        assert parts[0] == b"P6" and parts[3] == b"255", parts[:4]
+        self.width, self.height = int(parts[1]), int(parts[2])
+        self.pixels = parts[4]
+
+    def rgb(self, x, y):
+        i = 3 * (y * self.width + x)
+        return tuple(self.pixels[i:i + 3])
+
+    def dark_share(self, x, y, w, h):
+        dark = sum(1 for yy in range(y, y + h) for xx in range(x, x + w) if sum(self.rgb(xx, yy)) < 3 * 96)
+        return dark / (w * h)
+
+
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+
+
+def check(condition, message):
+    if not condition:
+        raise AssertionError(message)

@@ -1,0 +1,59 @@
+"""The real program under Xvfb and openbox: placed and sized as laid out, 12 and Enter, close."""
+import sys
+import time
+
+from desktop import BLACK, WHITE, Desktop, check
+
+# The figure box inside the client area; bars 30 px high every 40 px from y = 10.
+BOX = (136 + 200, 8 + 16)
+WHOLE, BROKEN = "whole", "broken"
+
+
+def read_figure(screen, client):
+    """Each bar from the top as whole or broken, read at the gap between the halves."""
+    bx, by = client[0] + BOX[0], client[1] + BOX[1]
+    lines = []
+    for k in range(6):
+        y = by + 40 * k + 25
+        check(screen.rgb(bx + 20, y) == BLACK and screen.rgb(bx + 260, y) == BLACK, f"bar {k} missing")
+        check(screen.rgb(bx + 20, by + 40 * k + 5) == WHITE, f"no gap above bar {k}")
+        lines.append(WHOLE if screen.rgb(bx + 140, y) == BLACK else BROKEN)
+    check(screen.rgb(bx + 5, by + 25) == WHITE and screen.rgb(bx + 275, by + 25) == WHITE, "margins")
+    return lines
+
+
+def main(program, shots=None):
+    desktop = Desktop(program)
+    try:
+        window = desktop.start()
+        (x, y, w, h), _ = desktop.geometry(window)
+        check((w, h) == (641, 297), f"client area {w}x{h}")
+        check(desktop.outer_corner(window) == (219, 171), f"outer corner {desktop.outer_corner(window)}")
+
+        time.sleep(0.3)
+        before = desktop.screenshot()
+        check(before.rgb(x + BOX[0] + 140, y + BOX[1] + 25) not in (BLACK, WHITE), "a figure before any Show")
+        if shots:
+            desktop.save_screenshot(f"{shots}/main-before.png")
+
+        desktop.activate(window)
+        desktop.type("12")  # the field has the focus with its text selected
+        desktop.key("Return")
+        time.sleep(0.4)
+        after = desktop.screenshot()
+        lines = read_figure(after, (x, y))
+        check(lines == [WHOLE] * 3 + [BROKEN] * 3, f"hexagram 12 read {lines}")
+        if shots:
+            desktop.save_screenshot(f"{shots}/main-after.png")
+
+        desktop.key("alt+F4")
+        code, output = desktop.wait_exit()
+        check(code == 0, f"exit code {code}: {output}")
+        check(output.strip() == "", f"the program printed: {output}")
+    finally:
+        desktop.close()
+    print("main window end to end: 1 passed, 0 failed")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1], sys.argv[2] if len(sys.argv) > 2 else None)
