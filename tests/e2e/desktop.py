@@ -81,7 +81,7 @@ class Desktop:
         self.run("xdotool", "type", "--delay", "30", text)
 
     def click(self, x, y):
-        self.run("xdotool", "mousemove", "--sync", str(x), str(y), "click", "1")
+        self.run("xdotool", "mousemove", str(x), str(y), "sleep", "0.05", "click", "1")
 
     def activate(self, window):
         self.run("xdotool", "windowactivate", "--sync", str(window))
