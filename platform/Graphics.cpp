@@ -47,7 +47,9 @@ void RegisterFontSubstitutes()
 
 QFont ScaledFont(const QString& family, int heightAt96, const QWidget& widget)
 {
-    QFont font(family);
+    // Naming the installed face spares a font-database search for one that is not there.
+    const QStringList substitutes = QFont::substitutes(family);
+    QFont font(substitutes.isEmpty() ? family : substitutes.first());
     font.setPixelSize(std::max(1, MulDiv(heightAt96, widget.logicalDpiY(), 96)));
     return font;
 }

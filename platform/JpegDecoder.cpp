@@ -1,5 +1,6 @@
 #include "JpegDecoder.h"
 
+#include <bit>
 #include <csetjmp>
 #include <cstdio>
 
@@ -30,39 +31,28 @@ void Silently(j_common_ptr) {}
 // Nothing in this frame may have a destructor: an error leaves it by longjmp.
 bool ReadPixels(jpeg_decompress_struct& info, JpegOutput output, DecodedJpeg& image)
 {
-    const std::size_t count = static_cast<std::size_t>(info.output_width) * info.output_height;
-    if (output == JpegOutput::Palette256) {
-        image.indices.resize(count);
-        for (int i = 0; i < info.actual_number_of_colors; ++i) {
-            auto channel = [&](int c) -> std::uint32_t {
-                return info.colormap[info.out_color_components == 1 ? 0 : c][i];
-            };
-            image.palette.push_back(0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2));
-        }
-    } else {
+    const std::size_t width = info.output_width;
+    const std::size_t count = width * info.output_height;
+    if (output == JpegOutput::FullColor) {
+        // Straight into the image, in the byte order of a 0xFFRRGGBB word on this machine.
         image.rgb.resize(count);
+        while (info.output_scanline < info.output_height) {
+            JSAMPROW row = reinterpret_cast<JSAMPROW>(image.rgb.data() + info.output_scanline * width);
+            if (jpeg_read_scanlines(&info, &row, 1) != 1)
+                return false;
+        }
+        return true;
     }
 
-    // From libjpeg's own pool, which jpeg_destroy_decompress frees however the decode ends.
-    JSAMPARRAY rows = (*info.mem->alloc_sarray)(reinterpret_cast<j_common_ptr>(&info), JPOOL_IMAGE,
-                                                info.output_width * info.output_components, 1);
-    const JSAMPLE* row = rows[0];
+    image.indices.resize(count);
+    for (int i = 0; i < info.actual_number_of_colors; ++i) {
+        auto channel = [&](int c) -> std::uint32_t { return info.colormap[info.out_color_components == 1 ? 0 : c][i]; };
+        image.palette.push_back(0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2));
+    }
     while (info.output_scanline < info.output_height) {
-        const std::size_t y = info.output_scanline;
-        if (jpeg_read_scanlines(&info, rows, 1) != 1)
+        JSAMPROW row = image.indices.data() + info.output_scanline * width;
+        if (jpeg_read_scanlines(&info, &row, 1) != 1)
             return false;
-        const std::size_t first = y * info.output_width;
-        for (std::size_t x = 0; x < info.output_width; ++x) {
-            if (output == JpegOutput::Palette256) {
-                image.indices[first + x] = row[x];
-            } else if (info.output_components == 1) {
-                const std::uint32_t g = row[x];
-                image.rgb[first + x] = 0xFF000000u | g << 16 | g << 8 | g;
-            } else {
-                const JSAMPLE* p = &row[x * 3];
-                image.rgb[first + x] = 0xFF000000u | std::uint32_t(p[0]) << 16 | std::uint32_t(p[1]) << 8 | p[2];
-            }
-        }
     }
     return true;
 }
@@ -89,8 +79,9 @@ std::optional<DecodedJpeg> DecodeJpeg(const std::uint8_t* data, std::size_t size
         if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK &&
             (info.num_components == 1 || info.num_components == 3) &&
             static_cast<std::uint64_t>(info.image_width) * info.image_height <= MaxJpegPixels) {
-            info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+            info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
             if (output == JpegOutput::Palette256) {
+                info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
                 info.quantize_colors = TRUE;
                 info.desired_number_of_colors = 256;
             }

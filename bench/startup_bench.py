@@ -1,0 +1,81 @@
+"""Start-up and memory of the program against a minimal Qt 6 widgets window, on one Xvfb.
+
+Start-up: exec to the window's background on screen, median of RUNS runs each, interleaved.
+Memory: peak RSS (VmHWM) of the program after a Show, against the minimal window's once painted.
+"""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+RUNS = 9
+BACKGROUND = "EFEFEF"
+PROBE_POINT = (219 + 600, 171 + 280)  # inside the client area, clear of every control
+BOX_BAR = (219 + 336 + 20, 171 + 24 + 25)  # the first bar of the figure
+
+
+def main(build):
+    runtime = tempfile.mkdtemp(prefix="geksagraf-bench-")
+    read_fd, write_fd = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+                            pass_fds=(write_fd,), stderr=subprocess.DEVNULL)
+    os.close(write_fd)
+    with os.fdopen(read_fd) as f:
+        display = ":" + f.readline().strip()
+    env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+    probe = os.path.join(build, "bench", "startup_probe")
+
+    def start(program, point=PROBE_POINT, colour=BACKGROUND):
+        out = subprocess.run([probe, str(point[0]), str(point[1]), colour, "10000", "--", *program],
+                             env=env, capture_output=True, text=True).stdout.split()
+        if out[0] == "timeout":
+            raise SystemExit(f"{program} never painted its window")
+        return float(out[0]), int(out[1])
+
+    def peak_rss_kib(pid):
+        with open(f"/proc/{pid}/status") as f:
+            return next(int(l.split()[1]) for l in f if l.startswith("VmHWM"))
+
+    def stop(pid):
+        subprocess.run(["kill", str(pid)])
+        while os.path.exists(f"/proc/{pid}"):
+            time.sleep(0.02)
+
+    minimal = os.path.join(build, "bench", "minimal_window")
+    programs = {"geksagraf": [os.path.join(build, "geksagraf")], "minimal": [minimal],
+                "minimal with controls": [minimal, "--controls"]}
+    times = {name: [] for name in programs}
+    rss = {name: [] for name in programs}
+    try:
+        for _ in range(RUNS):
+            for name, program in programs.items():
+                ms, pid = start(program)
+                times[name].append(ms)
+                if name == "geksagraf":
+                    window = subprocess.run(["xdotool", "search", "--pid", str(pid)], env=env,
+                                            capture_output=True, text=True).stdout.split()
+                    for w in window:
+                        subprocess.run(["xdotool", "windowfocus", w], env=env, stderr=subprocess.DEVNULL)
+                    subprocess.run(["xdotool", "key", "Return"], env=env)
+                    subprocess.run([probe, str(BOX_BAR[0]), str(BOX_BAR[1]), "000000", "5000", "--", "true"],
+                                   env=env, capture_output=True)
+                time.sleep(0.3)
+                rss[name].append(peak_rss_kib(pid))
+                stop(pid)
+    finally:
+        xvfb.kill()
+
+    verdict = lambda ratio, goal: "meets" if ratio <= goal else "MISSES"
+    t_app, r_app = statistics.median(times["geksagraf"]), statistics.median(rss["geksagraf"])
+    for baseline in ("minimal", "minimal with controls"):
+        t, r = statistics.median(times[baseline]), statistics.median(rss[baseline])
+        print(f"start-up to painted window vs {baseline}: {t_app:.1f} ms / {t:.1f} ms = {t_app / t:.2f}x "
+              f"(goal <= 1.10x: {verdict(t_app / t, 1.10)}; medians of {RUNS})")
+        print(f"peak RSS after a Show vs {baseline}: {r_app / 1024:.1f} MiB / {r / 1024:.1f} MiB = {r_app / r:.2f}x "
+              f"(goal <= 1.15x: {verdict(r_app / r, 1.15)})")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1] if len(sys.argv) > 1 else "build")
