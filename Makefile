@@ -1,12 +1,19 @@
 # The entry points: `make run` and `make test` set up everything they need.
 BUILD ?= build
+SANITIZE_BUILD ?= build-sanitize
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
 CMAKE_FLAGS ?=
 ifdef CI
 CMAKE_FLAGS += -DGEKSAGRAF_WERROR=ON
 endif
 
-.PHONY: all deps configure build run test bench clean
+# Sanitizer reports fail the run; only leaks from Qt's and the X libraries' own lifetime data are suppressed.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+
+.PHONY: all deps configure build run test test-plain test-sanitize sanitize-build fuzz bench clean
 
 all: build
 
@@ -22,11 +29,27 @@ build: configure
 run: build
 	@./tools/run-on-display.sh $(BUILD)/geksagraf
 
-test: build
+test: test-plain test-sanitize
+
+test-plain: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The whole suite again, built by clang under AddressSanitizer and UndefinedBehaviorSanitizer,
+# with each fuzz target run for FUZZ_SECONDS.
+sanitize-build: deps
+	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DGEKSAGRAF_SANITIZE=ON -DGEKSAGRAF_FUZZ=ON -DGEKSAGRAF_BENCH=OFF -DFUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
+	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+
+test-sanitize: sanitize-build
+	@cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+
+# Fuzzing for as long as asked: make fuzz FUZZ_SECONDS=3600
+fuzz: sanitize-build
+	@cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -L fuzz
 
 bench: build
 	@./bench/run-all.sh $(BUILD)
 
 clean:
-	@rm -rf $(BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD)

@@ -209,7 +209,8 @@ TEST_F(MainWindow, NothingIsPaintedBeforeTheFirstShow)
 {
     MainForm->hide();
     MainForm->show();
-    QApplication::sendEvent(MainForm, new QEvent(QEvent::WindowActivate));
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(MainForm, &activate);
     MainForm->update();
     QTest::qWait(50);
     EXPECT_TRUE(MainForm->DrawBox->Bitmap().isNull());

@@ -4,7 +4,7 @@
 set -eu
 
 PACKAGES="
-  cmake g++ make pkg-config libx11-dev
+  cmake g++ make pkg-config libx11-dev clang libclang-rt-14-dev libfuzzer-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev

@@ -57,7 +57,11 @@ class Desktop:
         return [int(w) for w in out.split()]
 
     def window(self, title):
-        return self.wait_for(lambda: (self.windows(title) or [None])[0], f"window {title}")
+        def found():
+            if self.app.poll() is not None:
+                raise AssertionError(f"the program ended with {self.app.returncode}: {self.app.stdout.read()}")
+            return (self.windows(title) or [None])[0]
+        return self.wait_for(found, f"window {title}")
 
     def geometry(self, window):
         """Client rectangle (x, y, w, h) on screen and the frame's extents (left, right, top, bottom)."""

@@ -1,0 +1,20 @@
+#!/bin/sh
+# Runs a fuzz target for a while from its seeds: run-fuzzer.sh TARGET SEEDS SECONDS
+# New inputs go to a scratch corpus beside the build, never into the seeds.
+set -u
+target=$1
+seeds=$2
+seconds=$3
+name=$(basename "$target")
+work="$(dirname "$target")/corpus-$name"
+mkdir -p "$work"
+log="$work.log"
+"$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  -artifact_prefix="$work-" "$work" "$seeds" >"$log" 2>&1
+status=$?
+tail -n 15 "$log"
+if [ "$status" -ne 0 ]; then
+  echo "$name: 0 passed, 1 failed (the failing input is beside $work)"
+  exit "$status"
+fi
+echo "$name: 1 passed, 0 failed"
