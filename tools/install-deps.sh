@@ -10,7 +10,7 @@ PACKAGES="
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils openbox imagemagick xclip
-  libjpeg-turbo-progs python3
+  libjpeg-turbo-progs python3 valgrind
 "
 
 missing=""
