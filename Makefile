@@ -13,7 +13,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test test-plain test-sanitize sanitize-build fuzz bench clean
+.PHONY: all deps configure build run test test-plain test-sanitize sanitize-build fuzz bench install package package-check clean
 
 all: build
 
@@ -47,6 +47,17 @@ test-sanitize: sanitize-build
 # Fuzzing for as long as asked: make fuzz FUZZ_SECONDS=3600
 fuzz: sanitize-build
 	@cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -L fuzz
+
+# PREFIX=... for somewhere other than /usr/local
+install: build
+	@cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+
+package: build
+	@cd $(BUILD) && cpack >/dev/null && ls $(CURDIR)/$(BUILD)/geksagraf_*.deb
+
+# Installs the package system-wide, tries it and removes it: for CI and packagers.
+package-check: package
+	@./tools/package-check.sh $(BUILD)
 
 bench: build
 	@./bench/run-all.sh $(BUILD)

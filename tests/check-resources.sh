@@ -6,7 +6,8 @@ committed=$2
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 XDG_RUNTIME_DIR=$out "$generator" "$out"
-for f in icons/geksagraf.png pictures/trigrams.jpg pictures/title.jpg; do
+for f in icons/geksagraf.png icons/geksagraf.svg icons/geksagraf.ico icons/geksagraf.icns \
+         pictures/trigrams.jpg pictures/title.jpg; do
   cmp "$out/$f" "$committed/$f" || { echo "$f differs from what tools/make-resources draws" >&2; exit 1; }
 done
-echo "resources: 3 passed, 0 failed"
+echo "resources: 6 passed, 0 failed"

@@ -11,6 +11,7 @@ PACKAGES="
   fonts-liberation fonts-dejavu-core
   xvfb xauth xdotool x11-utils openbox imagemagick xclip
   libjpeg-turbo-progs python3 valgrind
+  desktop-file-utils appstream dpkg-dev fakeroot file
 "
 
 missing=""

@@ -1,5 +1,6 @@
-// Draws the program's icon and the About window's two pictures.
+// Draws the program's icon (PNG, SVG, ICO, ICNS) and the About window's two pictures.
 // Usage: make-resources OUTPUT_DIR  (writes icons/ and pictures/ beneath it)
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFont>
@@ -61,27 +62,94 @@ QList<QRgb> SixteenColours()
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
 }
 
-// A white square in a black frame holding three bars: whole, broken, whole.
+// The icon on a 32 x 32 grid: a white square in a black frame holding three bars,
+// whole, broken, whole. Each rectangle is x, y, width, height in grid cells.
+struct Cells {
+    int x, y, w, h;
+};
+const Cells kIconBlack[] = {
+    {0, 0, 32, 2}, {0, 30, 32, 2}, {0, 0, 2, 32}, {30, 0, 2, 32},  // the frame
+    {6, 5, 20, 5},                                                  // whole
+    {6, 13, 8, 5}, {18, 13, 8, 5},                                  // broken
+    {6, 21, 20, 5},                                                 // whole
+};
+
 QImage Icon()
 {
     QImage icon(32, 32, QImage::Format_Indexed8);
     icon.setColorTable(SixteenColours());
     constexpr int black = 0, white = 15;
     icon.fill(white);
-    auto fill = [&](int x1, int y1, int x2, int y2) {  // inclusive
-        for (int y = y1; y <= y2; ++y)
-            for (int x = x1; x <= x2; ++x)
+    for (const Cells& c : kIconBlack)
+        for (int y = c.y; y < c.y + c.h; ++y)
+            for (int x = c.x; x < c.x + c.w; ++x)
                 icon.setPixel(x, y, black);
-    };
-    fill(0, 0, 31, 1);
-    fill(0, 30, 31, 31);
-    fill(0, 0, 1, 31);
-    fill(30, 0, 31, 31);
-    fill(6, 5, 25, 9);
-    fill(6, 13, 13, 17);
-    fill(18, 13, 25, 17);
-    fill(6, 21, 25, 25);
     return icon;
+}
+
+QByteArray IconSvg()
+{
+    QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
+                     "  <rect width=\"32\" height=\"32\" fill=\"#ffffff\"/>\n";
+    for (const Cells& c : kIconBlack)
+        svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#000000\"/>\n")
+                   .arg(c.x).arg(c.y).arg(c.w).arg(c.h).toUtf8();
+    return svg + "</svg>\n";
+}
+
+QByteArray Png(const QImage& image)
+{
+    QByteArray png;
+    QBuffer buffer(&png);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return png;
+}
+
+void PutLE(QByteArray& out, quint32 v, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char((v >> (8 * i)) & 0xFF);
+}
+
+void PutBE(QByteArray& out, quint32 v)
+{
+    for (int i = 3; i >= 0; --i)
+        out += char((v >> (8 * i)) & 0xFF);
+}
+
+// Windows icon: one 32 x 32 entry holding the PNG.
+QByteArray IconIco(const QByteArray& png)
+{
+    QByteArray ico;
+    PutLE(ico, 0, 2);
+    PutLE(ico, 1, 2);  // an icon
+    PutLE(ico, 1, 2);  // one image
+    ico += char(32);
+    ico += char(32);
+    ico += char(16);  // colours in the palette
+    ico += char(0);
+    PutLE(ico, 1, 2);  // planes
+    PutLE(ico, 4, 2);  // bits a pixel
+    PutLE(ico, static_cast<quint32>(png.size()), 4);
+    PutLE(ico, 6 + 16, 4);
+    return ico + png;
+}
+
+// macOS icon: one 32 x 32 PNG element.
+QByteArray IconIcns(const QByteArray& png)
+{
+    QByteArray icns = "icns";
+    PutBE(icns, static_cast<quint32>(8 + 8 + png.size()));
+    icns += "icp5";
+    PutBE(icns, static_cast<quint32>(8 + png.size()));
+    return icns + png;
+}
+
+bool WriteFile(const QString& path, const QByteArray& data)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size();
 }
 
 // One trigram with its bottom line nearest the origin, lines running along x, outward along -y.
@@ -189,7 +257,11 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("icons"));
     out.mkpath(QStringLiteral("pictures"));
-    const bool ok = Icon().save(out.filePath(QStringLiteral("icons/geksagraf.png")), "PNG") &&
+    const QByteArray png = Png(Icon());
+    const bool ok = WriteFile(out.filePath(QStringLiteral("icons/geksagraf.png")), png) &&
+                    WriteFile(out.filePath(QStringLiteral("icons/geksagraf.svg")), IconSvg()) &&
+                    WriteFile(out.filePath(QStringLiteral("icons/geksagraf.ico")), IconIco(png)) &&
+                    WriteFile(out.filePath(QStringLiteral("icons/geksagraf.icns")), IconIcns(png)) &&
                     WriteJpeg(Trigrams(), out.filePath(QStringLiteral("pictures/trigrams.jpg"))) &&
                     WriteJpeg(Title(), out.filePath(QStringLiteral("pictures/title.jpg")));
     if (!ok)
