@@ -14,6 +14,7 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent)
 void TLabel::setCaption(const QString& caption)
 {
     caption_ = caption;
+    setAccessibleName(caption);
     FitToText();
     update();
 }

@@ -1,6 +1,7 @@
 #include "MainFormUnit.h"
 
 #include "AboutFormUnit.h"
+#include "hexagrams/HexagramDescription.h"
 #include "hexagrams/HexagramPainter.h"
 #include "platform/SysUtils.h"
 
@@ -66,4 +67,5 @@ void TMainForm::AboutButtonClick(TObject*)
 void TMainForm::DrawHexagram()
 {
     PaintHexagram(*DrawBox->Canvas(), CurrentNumber, DrawBox->Width(), DrawBox->Height());
+    DrawBox->setAccessibleDescription(QString::fromStdString(DescribeHexagram(CurrentNumber)));
 }
