@@ -1,31 +1,15 @@
-#include "ui/AboutFormUnit.h"
-#include "ui/MainFormUnit.h"
-
-#include "hexagrams/Hexagrams.h"
-#include "platform/TApplication.h"
-
-#include <gtest/gtest.h>
+#include "FreshStart.h"
 
 #include <QApplication>
-#include <QTest>
 
 namespace {
 
-class AboutWindow : public ::testing::Test {
+class AboutWindow : public FreshStart {
 protected:
     void SetUp() override
     {
-        BuildHexagramIndex();
-        MainForm = new TMainForm();
-        AboutForm = new TAboutForm();
-        MainForm->show();
-        MainForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
-    }
-    void TearDown() override
-    {
-        delete AboutForm;
-        delete MainForm;
+        FreshStart::SetUp();
+        ShowMainWindow();
     }
 
     static void ClickAbout() { QTest::mouseClick(MainForm->AboutButton, Qt::LeftButton); }

@@ -1,12 +1,6 @@
-#include "ui/AboutFormUnit.h"
-#include "ui/MainFormUnit.h"
-
-#include "hexagrams/Hexagrams.h"
-
-#include <gtest/gtest.h>
+#include "FreshStart.h"
 
 #include <QAccessible>
-#include <QTest>
 
 namespace {
 
@@ -16,20 +10,12 @@ QString Accessible(QWidget* w, QAccessible::Text what)
     return face ? face->text(what) : QStringLiteral("<no interface>");
 }
 
-class Accessibility : public ::testing::Test {
+class Accessibility : public FreshStart {
 protected:
     void SetUp() override
     {
-        BuildHexagramIndex();
-        MainForm = new TMainForm();
-        AboutForm = new TAboutForm();
-        MainForm->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
-    }
-    void TearDown() override
-    {
-        delete AboutForm;
-        delete MainForm;
+        FreshStart::SetUp();
+        ShowMainWindow();
     }
 };
 

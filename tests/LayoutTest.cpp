@@ -1,9 +1,6 @@
 // Every control where the layout puts it, scaled by the window font's line height over 13.
 // Run at 96 and at 144 dpi (QT_FONT_DPI).
-#include "ui/AboutFormUnit.h"
-#include "ui/MainFormUnit.h"
-
-#include "hexagrams/Hexagrams.h"
+#include "FreshStart.h"
 
 #include <gtest/gtest.h>
 
@@ -50,20 +47,7 @@ void ExpectLayout(TForm& form, QSize client96, QPoint outer, std::initializer_li
     }
 }
 
-class Layout : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        BuildHexagramIndex();
-        MainForm = new TMainForm();
-        AboutForm = new TAboutForm();
-    }
-    void TearDown() override
-    {
-        delete AboutForm;
-        delete MainForm;
-    }
-};
+using Layout = FreshStart;
 
 TEST_F(Layout, MainWindow)
 {
@@ -85,9 +69,7 @@ TEST_F(Layout, MainWindow)
 
 TEST_F(Layout, TabOrderFollowsTheLayout)
 {
-    MainForm->show();
-    MainForm->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    ShowMainWindow();
     EXPECT_EQ(QApplication::focusWidget(), MainForm->ValueEdit);
     for (QWidget* next : {static_cast<QWidget*>(MainForm->ShowButton), static_cast<QWidget*>(MainForm->AboutButton),
                           static_cast<QWidget*>(MainForm->ValueEdit)}) {

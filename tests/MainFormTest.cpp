@@ -1,5 +1,4 @@
-#include "ui/AboutFormUnit.h"
-#include "ui/MainFormUnit.h"
+#include "FreshStart.h"
 
 #include "hexagrams/HexagramPainter.h"
 #include "hexagrams/MemoryRaster.h"
@@ -14,28 +13,21 @@
 
 namespace {
 
-// A fresh start: the index built, no number shown, both windows created, the main one shown.
-class MainWindow : public ::testing::Test {
+// A fresh start with the main window shown, in a locale whose decimal separator is a comma.
+class MainWindow : public FreshStart {
 protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        BuildHexagramIndex();
-        MainForm = new TMainForm();
-        AboutForm = new TAboutForm();
         SetBeepListener([] {});
-        MainForm->show();
-        MainForm->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+        FreshStart::SetUp();
+        ShowMainWindow();
     }
 
     void TearDown() override
     {
+        FreshStart::TearDown();
         SetBeepListener(nullptr);
-        delete AboutForm;
-        delete MainForm;
-        AboutForm = nullptr;
-        MainForm = nullptr;
         QLocale::setDefault(QLocale::c());
     }
 
