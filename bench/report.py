@@ -5,7 +5,7 @@ import sys
 with open(sys.argv[1]) as f:
     rows = json.load(f)["benchmarks"]
 median = {r["run_name"]: (r["real_time"], r["time_unit"]) for r in rows if r.get("aggregate_name") == "median"}
-for spec in sys.argv[2:]:
-    name, label = spec.split("=", 1)
+for wanted in sys.argv[2:]:
+    name, label = wanted.split("=", 1)
     value, unit = median[name]
     print(f"{label}: {value:.0f} {unit}")
