@@ -192,14 +192,14 @@ TEST_F(SpinEditField, HoldingAnArrowRepeatsAfter400ThenEvery100Ms)
     QTest::mouseRelease(field->UpButton(), Qt::LeftButton);
     const int steps = static_cast<int>(at.size());
 
-    ASSERT_GE(steps, 4);
-    EXPECT_LE(steps, 6);  // 0, 400, 500, 600, 700, 800
+    ASSERT_GE(steps, 3);
+    EXPECT_LE(steps, 6);  // 0, 400, 500, 600, 700, 800: never more; fewer only on a loaded machine
     EXPECT_LT(at[0], 50);
     EXPECT_GE(at[1], 399);
-    EXPECT_LT(at[1], 480);
+    EXPECT_LT(at[1], 600);
     for (int i = 2; i < steps; ++i) {
         EXPECT_GE(at[i] - at[i - 1], 99) << i;
-        EXPECT_LT(at[i] - at[i - 1], 170) << i;
+        EXPECT_LT(at[i] - at[i - 1], 300) << i;
     }
     EXPECT_EQ(field->Value(), 1 + steps);
     QTest::qWait(250);

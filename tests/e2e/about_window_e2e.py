@@ -4,7 +4,7 @@ import sys
 import time
 
 from desktop import Desktop, check
-from main_window_e2e import BROKEN, WHOLE, read_figure
+from main_window_e2e import BROKEN, WHOLE, figure_becomes
 
 ABOUT = "О программе"
 IMAGE1 = (8, 64, 153, 145)
@@ -28,10 +28,9 @@ def main(program, shots=None):
         (ax, ay, aw, ah), _ = desktop.geometry(about)
         check((aw, ah) == (409, 218), f"About's client area {aw}x{ah}")
 
-        screen = desktop.screenshot()
         for name, (x, y, w, h) in (("Image1", IMAGE1), ("Image2", IMAGE2)):
-            dark = screen.dark_share(ax + x, ay + y, w, h)
-            check(0.03 < dark < 0.6, f"{name} drawn with {dark:.1%} dark pixels")
+            drawn = lambda: 0.03 < desktop.screenshot().dark_share(ax + x, ay + y, w, h) < 0.6
+            check(desktop.settles(drawn), f"{name} drawn with {desktop.screenshot().dark_share(ax + x, ay + y, w, h):.1%} dark pixels")
         if shots:
             desktop.save_screenshot(f"{shots}/about.png")
 
@@ -43,16 +42,14 @@ def main(program, shots=None):
         desktop.click(*about_button)
         again = desktop.window(ABOUT)
         check(again == about, f"a new About window {again} instead of the same one {about}")
-        time.sleep(0.3)
-        check(desktop.geometry(about) == before, f"About reopened at {desktop.geometry(about)}, was {before}")
+        check(desktop.settles(lambda: desktop.geometry(about) == before, 5), f"About reopened at {desktop.geometry(about)}, was {before}")
 
         # The main window keeps working with About open.
         desktop.click(mx + 40 + 15, my + 24 + 11)
         desktop.key("ctrl+a")
         desktop.type("23")
         desktop.key("Return")
-        time.sleep(0.4)
-        lines = read_figure(desktop.screenshot(), (mx, my))
+        lines = figure_becomes(desktop, (mx, my), [WHOLE] + [BROKEN] * 5)
         check(lines == [WHOLE] + [BROKEN] * 5, f"hexagram 23 read {lines}")
         check(len(desktop.windows(ABOUT)) == 1, "About went away")
 

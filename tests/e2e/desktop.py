@@ -38,6 +38,13 @@ class Desktop:
             raise RuntimeError(f"{' '.join(args)} failed: {out.stderr}")
         return out.stdout
 
+    def settles(self, condition, timeout=10):
+        """Whether `condition` comes true within `timeout` seconds."""
+        try:
+            return bool(self.wait_for(condition, "", timeout))
+        except AssertionError:
+            return False
+
     def wait_for(self, condition, what, timeout=15):
         deadline = time.monotonic() + timeout
         while time.monotonic() < deadline:

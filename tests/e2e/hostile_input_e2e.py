@@ -9,7 +9,7 @@ import sys
 import time
 
 from desktop import Desktop, check
-from main_window_e2e import read_figure
+from main_window_e2e import figure_becomes, read_figure
 
 W, B = "whole", "broken"
 FIGURES = {  # from the top
@@ -90,11 +90,7 @@ def main(program):
                 raise
 
         def figure_settles_on(expected, patience=3):
-            try:
-                return desktop.wait_for(lambda: read_figure(desktop.screenshot(), (x, y)) == expected, "",
-                                        timeout=patience)
-            except AssertionError:
-                return False
+            return figure_becomes(desktop, (x, y), expected, patience) == expected
 
         tried = 0
         for text in TEXTS:

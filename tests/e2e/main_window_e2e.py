@@ -22,6 +22,25 @@ def read_figure(screen, client):
     return lines
 
 
+def figure_becomes(desktop, client, expected, timeout=10):
+    """Reads the figure until it is `expected` (a loaded machine may paint late); returns the last reading."""
+    last = []
+
+    def reads():
+        nonlocal last
+        try:
+            last = read_figure(desktop.screenshot(), client)
+        except AssertionError as bars_missing:
+            last = [str(bars_missing)]
+        return last == expected
+
+    try:
+        desktop.wait_for(reads, "the figure", timeout)
+    except AssertionError:
+        pass
+    return last
+
+
 def main(program, shots=None):
     desktop = Desktop(program)
     try:
@@ -30,18 +49,15 @@ def main(program, shots=None):
         check((w, h) == (641, 297), f"client area {w}x{h}")
         check(desktop.outer_corner(window) == (219, 171), f"outer corner {desktop.outer_corner(window)}")
 
-        time.sleep(0.3)
-        before = desktop.screenshot()
-        check(before.rgb(x + BOX[0] + 140, y + BOX[1] + 25) not in (BLACK, WHITE), "a figure before any Show")
+        gap = (x + BOX[0] + 140, y + BOX[1] + 25)
+        check(desktop.settles(lambda: desktop.screenshot().rgb(*gap) not in (BLACK, WHITE)), "a figure before any Show")
         if shots:
             desktop.save_screenshot(f"{shots}/main-before.png")
 
         desktop.activate(window)
         desktop.type("12")  # the field has the focus with its text selected
         desktop.key("Return")
-        time.sleep(0.4)
-        after = desktop.screenshot()
-        lines = read_figure(after, (x, y))
+        lines = figure_becomes(desktop, (x, y), [WHOLE] * 3 + [BROKEN] * 3)
         check(lines == [WHOLE] * 3 + [BROKEN] * 3, f"hexagram 12 read {lines}")
         if shots:
             desktop.save_screenshot(f"{shots}/main-after.png")

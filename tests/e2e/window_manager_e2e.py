@@ -6,7 +6,7 @@ import sys
 import time
 
 from desktop import BLACK, WHITE, Desktop, check
-from main_window_e2e import BOX, BROKEN, WHOLE, read_figure
+from main_window_e2e import BOX, BROKEN, WHOLE, figure_becomes
 
 LABEL = (136 + 40, 8 + 53, 100, 150)  # where the large number stands
 
@@ -55,22 +55,22 @@ def main(program):
         tried = 0
         for name, fault in faults:
             fault()
-            colour = desktop.screenshot().rgb(*box_gap)
-            check(colour not in (BLACK, WHITE), f"{name} painted a figure before any Show ({colour})")
+            no_figure = lambda: desktop.screenshot().rgb(*box_gap) not in (BLACK, WHITE)
+            check(desktop.settles(no_figure), f"{name} painted a figure before any Show")
             tried += 1
 
         desktop.activate(window)
         desktop.type("12")
         desktop.key("Return")
-        time.sleep(0.4)
         expected = [WHOLE] * 3 + [BROKEN] * 3
-        check(read_figure(desktop.screenshot(), (x, y)) == expected, "12 not shown")
+        check(figure_becomes(desktop, (x, y), expected) == expected, "12 not shown")
         label = desktop.screenshot().dark_share(x + LABEL[0], y + LABEL[1], LABEL[2], LABEL[3])
         for _ in range(2):
             for name, fault in faults:
                 fault()
+                figure = figure_becomes(desktop, (x, y), expected)
+                check(figure == expected, f"after {name} the figure is not 12's: {figure}")
                 screen = desktop.screenshot()
-                check(read_figure(screen, (x, y)) == expected, f"after {name} the figure is not 12's")
                 again = screen.dark_share(x + LABEL[0], y + LABEL[1], LABEL[2], LABEL[3])
                 check(abs(again - label) < 0.005 and label > 0.05, f"after {name} the number is not drawn as before")
                 tried += 1
