@@ -103,7 +103,7 @@ def main(program):
             paste_and_enter(text)
             huge = len(text) > 1000
             # A huge text is not copied back out: the clipboard carries it in, and the figure tells.
-            held = text if huge else field_text(2)
+            held = text if huge else field_text(6)
             shown_value = convert(held)
             accepted = shown_value is not None and 1 <= shown_value <= 64
             figure_settles_on(FIGURES[shown_value] if accepted else FIGURES[sentinel], 30 if huge else 3)
