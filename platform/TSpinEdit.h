@@ -30,7 +30,6 @@ public:
     void setValue(int v);
 
     QString Text() const { return text(); }
-    void SetText(const QString& t) { setText(t); }
 
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
