@@ -17,13 +17,13 @@ TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window)
 void TForm::setLeft(int left)
 {
     left_ = left;
-    move(left_, top_);
+    ApplyFrame();
 }
 
 void TForm::setTop(int top)
 {
     top_ = top;
-    move(left_, top_);
+    ApplyFrame();
 }
 
 void TForm::setClientWidth(int width)
@@ -74,6 +74,9 @@ void TForm::ApplyFont() { setFont(ScaledFont(fontName_, fontHeight_, *this)); }
 
 void TForm::ApplyFrame()
 {
+    // While the layout loads, Loaded applies the frame once, at the scaled size.
+    if (!loaded_)
+        return;
     Qt::WindowFlags flags = Qt::Window;
     if (borderStyle_ == bsNone) {
         flags |= Qt::FramelessWindowHint;
@@ -105,20 +108,20 @@ void TForm::ApplyFrame()
 
 void TForm::Loaded()
 {
-    ApplyFont();
     scaleNumerator_ = QFontMetrics(font()).height();
     if (scaleNumerator_ != ScaleDenominator)
         ScaleChildren(this);
+    loaded_ = true;
     ApplyFrame();
 }
 
 void TForm::ScaleChildren(QWidget* parent)
 {
+    auto scaled = [this](int v) { return MulDiv(v, scaleNumerator_, ScaleDenominator); };
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->objectName().isEmpty() || child->objectName().startsWith(u"qt_"))
             continue;
         const QRect g = child->geometry();
-        auto scaled = [this](int v) { return MulDiv(v, scaleNumerator_, ScaleDenominator); };
         if (auto* label = qobject_cast<TLabel*>(child); label && label->AutoSize())
             child->move(scaled(g.x()), scaled(g.y()));
         else

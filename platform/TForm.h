@@ -87,6 +87,7 @@ private:
     BorderStyleKind borderStyle_ = bsSizeable;
     BorderIconSet borderIcons_ = BorderIconSet(biSystemMenu | biMinimize | biMaximize);
     int scaleNumerator_ = ScaleDenominator;
+    bool loaded_ = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::BorderIconSet)

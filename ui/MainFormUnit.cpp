@@ -67,5 +67,8 @@ void TMainForm::AboutButtonClick(TObject*)
 void TMainForm::DrawHexagram()
 {
     PaintHexagram(*DrawBox->Canvas(), CurrentNumber, DrawBox->Width(), DrawBox->Height());
-    DrawBox->setAccessibleDescription(QString::fromStdString(DescribeHexagram(CurrentNumber)));
+    // Repaints come often and change nothing; only a new number is news for a screen reader.
+    const QString description = QString::fromStdString(DescribeHexagram(CurrentNumber));
+    if (DrawBox->accessibleDescription() != description)
+        DrawBox->setAccessibleDescription(description);
 }
