@@ -8,37 +8,51 @@ ifdef CI
 CMAKE_FLAGS += -DGEKSAGRAF_WERROR=ON
 endif
 
+# What apt prints while installing goes here, behind one line on the terminal.
+export DEPS_LOG ?= $(CURDIR)/$(BUILD)/install-deps.log
+
+# A new build folder is made for Ninja; one made earlier keeps its own generator.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
+configure = cmake -S . -B $(1) $(call generator,$(1)) $(CMAKE_FLAGS)
+
 # Sanitizer reports fail the run; only leaks from Qt's and the X libraries' own lifetime data are suppressed.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all deps configure build run test test-plain test-sanitize sanitize-build fuzz bench install package package-check clean
+.PHONY: all program run test test-plain test-sanitize sanitize-build fuzz bench install package \
+	package-check test-debian13 clean
 
-all: build
+all: program
 
-deps:
-	@./tools/install-deps.sh
+# Only the program: a build folder made here has no tests in it until `make test` adds them.
+program:
+	@./tools/install-deps.sh run
+	@[ -f $(BUILD)/CMakeCache.txt ] || $(call configure,$(BUILD)) -DBUILD_TESTING=OFF >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target geksagraf
 
-configure: deps
-	@cmake -S . -B $(BUILD) $(CMAKE_FLAGS) >/dev/null
-
-build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
-
-run: build
+run: program
 	@./tools/run-on-display.sh $(BUILD)/geksagraf
 
-test: test-plain test-sanitize
+# Both trees run even when the first fails, so that one run shows everything that is wrong.
+test:
+	@status=0; \
+	$(MAKE) --no-print-directory test-plain || status=1; \
+	$(MAKE) --no-print-directory test-sanitize || status=1; \
+	exit $$status
 
-test-plain: build
+test-plain:
+	@./tools/install-deps.sh test
+	@$(call configure,$(BUILD)) -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite again, built by clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with each fuzz target run for FUZZ_SECONDS.
-sanitize-build: deps
-	@cmake -S . -B $(SANITIZE_BUILD) $(CMAKE_FLAGS) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	  -DGEKSAGRAF_SANITIZE=ON -DGEKSAGRAF_FUZZ=ON -DGEKSAGRAF_BENCH=OFF -DFUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
+sanitize-build:
+	@./tools/install-deps.sh test
+	@$(call configure,$(SANITIZE_BUILD)) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DBUILD_TESTING=ON -DGEKSAGRAF_SANITIZE=ON -DGEKSAGRAF_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
 	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
 
 test-sanitize: sanitize-build
@@ -48,18 +62,27 @@ test-sanitize: sanitize-build
 fuzz: sanitize-build
 	@cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -L fuzz
 
+# `make test` once more, in a fresh Debian 13 root made from the archive this machine uses.
+test-debian13:
+	@./tools/install-deps.sh debian13
+	@./tools/test-in-debian.sh trixie
+
 # PREFIX=... for somewhere other than /usr/local
-install: build
+install: program
 	@cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
 
-package: build
+package: program
+	@./tools/install-deps.sh package
 	@cd $(BUILD) && cpack >/dev/null && ls $(CURDIR)/$(BUILD)/geksagraf_*.deb
 
 # Installs the package system-wide, tries it and removes it: for CI and packagers.
 package-check: package
 	@./tools/package-check.sh $(BUILD)
 
-bench: build
+bench:
+	@./tools/install-deps.sh bench
+	@$(call configure,$(BUILD)) -DGEKSAGRAF_BENCH=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS)
 	@./bench/run-all.sh $(BUILD)
 
 clean:

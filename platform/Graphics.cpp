@@ -6,6 +6,8 @@
 
 #include <cmath>
 
+using namespace Qt::StringLiterals;
+
 QColor ColorToQColor(TColor color)
 {
     if (color & clSystemColor) {
@@ -40,9 +42,9 @@ void RegisterFontSubstitutes()
     // The layouts are measured for a window font whose 11-pixel line is 13 pixels
     // high; DejaVu Sans has that line and Cyrillic. Liberation's faces keep the
     // widths of Arial and Times New Roman.
-    QFont::insertSubstitutions(u"MS Sans Serif"_qs, {u"DejaVu Sans"_qs});
-    QFont::insertSubstitutions(u"Arial"_qs, {u"Liberation Sans"_qs, u"DejaVu Sans"_qs});
-    QFont::insertSubstitutions(u"Times New Roman"_qs, {u"Liberation Serif"_qs, u"DejaVu Serif"_qs});
+    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Arial"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
+    QFont::insertSubstitutions(u"Times New Roman"_s, {u"Liberation Serif"_s, u"DejaVu Serif"_s});
 }
 
 QFont ScaledFont(const QString& family, int heightAt96, const QWidget& widget)

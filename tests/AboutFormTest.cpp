@@ -2,6 +2,8 @@
 
 #include <QApplication>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 class AboutWindow : public FreshStart {
@@ -70,7 +72,7 @@ TEST_F(AboutWindow, ClosingHidesAndTheNextClickShowsTheSameWindow)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutForm));
     EXPECT_EQ(AboutForm, same);
     EXPECT_EQ(AboutForm->frameGeometry(), before);
-    EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_qs);
+    EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_s);
 }
 
 TEST_F(AboutWindow, MainWindowKeepsWorkingWhileItIsOpen)
@@ -109,7 +111,7 @@ TEST_F(AboutWindow, PicturesAreDrawnStretchedIntoTheirBoxes)
 
 TEST_F(AboutWindow, PaletteScreensGet256Colours)
 {
-    TJPEGImage picture = TJPEGImage::FromResource(u":/pictures/trigrams.jpg"_qs);
+    TJPEGImage picture = TJPEGImage::FromResource(u":/pictures/trigrams.jpg"_s);
     picture.SetPixelFormat(TJPEGImage::jf8Bit);
     const QImage& bitmap = picture.Bitmap();
     EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);

@@ -9,6 +9,8 @@
 #include <QFontMetrics>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 struct Placed {
@@ -61,10 +63,10 @@ TEST_F(Layout, MainWindow)
 
     const int dpi = MainForm->logicalDpiY();
     EXPECT_EQ(MainForm->ValueLabel->font().pixelSize(), MulDiv(133, dpi, 96));
-    EXPECT_EQ(QFontInfo(MainForm->ValueLabel->font()).family(), u"Liberation Serif"_qs);
-    EXPECT_EQ(QFontInfo(MainForm->font()).family(), u"DejaVu Sans"_qs);
-    EXPECT_EQ(MainForm->ShowButton->text(), u"&Показать"_qs);
-    EXPECT_EQ(MainForm->AboutButton->text(), u"О программе..."_qs);
+    EXPECT_EQ(QFontInfo(MainForm->ValueLabel->font()).family(), u"Liberation Serif"_s);
+    EXPECT_EQ(QFontInfo(MainForm->font()).family(), u"DejaVu Sans"_s);
+    EXPECT_EQ(MainForm->ShowButton->text(), u"&Показать"_s);
+    EXPECT_EQ(MainForm->AboutButton->text(), u"О программе..."_s);
 }
 
 TEST_F(Layout, TabOrderFollowsTheLayout)
@@ -100,8 +102,8 @@ TEST_F(Layout, AboutWindow)
                   {"Label2", {168, 8, 0, 0}},
                   {"Label3", {192, 192, 0, 0}},
                   {"Image2", {192, 64, 209, 121}}});
-    EXPECT_EQ(AboutForm->windowTitle(), u"О программе"_qs);
-    EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_qs);
+    EXPECT_EQ(AboutForm->windowTitle(), u"О программе"_s);
+    EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_s);
     EXPECT_EQ(AboutForm->Label2->font().pixelSize(), MulDiv(19, AboutForm->logicalDpiY(), 96));
 
     // The credit and the year fit their places.

@@ -11,6 +11,8 @@
 #include <QLocale>
 #include <QTest>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A fresh start with the main window shown, in a locale whose decimal separator is a comma.
@@ -60,7 +62,7 @@ protected:
     // The Show button's access key.
     static void AltPe()
     {
-        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(0x41F), u"п"_qs,
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(0x41F), u"п"_s,
                             Qt::AltModifier);
         QTest::qWait(250);  // a button clicked by its access key shows itself pressed for a moment first
     }
@@ -70,13 +72,13 @@ protected:
 
 TEST_F(MainWindow, StartsWithOneAndNothingShown)
 {
-    EXPECT_EQ(MainForm->ValueEdit->Text(), u"1"_qs);
+    EXPECT_EQ(MainForm->ValueEdit->Text(), u"1"_s);
     EXPECT_TRUE(MainForm->ShowButton->Enabled());
     EXPECT_FALSE(MainForm->DrawPanel->isVisible());
     EXPECT_TRUE(MainForm->DrawBox->isHidden());
     EXPECT_TRUE(MainForm->ValueLabel->isHidden());
     EXPECT_EQ(CurrentNumber, 0);
-    EXPECT_EQ(MainForm->windowTitle(), u"ГЕКСАГРАФ"_qs);
+    EXPECT_EQ(MainForm->windowTitle(), u"ГЕКСАГРАФ"_s);
     EXPECT_EQ(QApplication::focusWidget(), MainForm->ValueEdit);
 }
 
@@ -86,7 +88,7 @@ TEST_F(MainWindow, ShowDisplaysTheNumberAndItsFigure)
     EXPECT_TRUE(MainForm->DrawPanel->isVisible());
     EXPECT_TRUE(MainForm->DrawBox->isVisible());
     EXPECT_TRUE(MainForm->ValueLabel->isVisible());
-    EXPECT_EQ(MainForm->ValueLabel->Caption(), u"1"_qs);
+    EXPECT_EQ(MainForm->ValueLabel->Caption(), u"1"_s);
     EXPECT_EQ(CurrentNumber, 1);
     ExpectFigure(1);
 
@@ -102,13 +104,13 @@ TEST_F(MainWindow, TextDecidesWhetherShowIsEnabled)
         bool enabled;
         int shown;
     } cases[] = {
-        {u"0"_qs, false, 0},     {u"65"_qs, false, 0},   {u"-3"_qs, false, 0},
-        {QString(), false, 0},   {u"1,5"_qs, false, 0},  {u"7 "_qs, false, 0},
-        {u"\t7"_qs, false, 0},   {u"\uFF17"_qs, false, 0}, {u"-$10"_qs, false, 0},
-        {u"2147483648"_qs, false, 0}, {u"$100000040"_qs, false, 0},
-        {u"+7"_qs, true, 7},     {u" 7"_qs, true, 7},    {u"$3F"_qs, true, 63},
-        {u"0x40"_qs, true, 64},  {u"x1"_qs, true, 1},    {u"0012"_qs, true, 12},
-        {u"64"_qs, true, 64},    {u"$0000000000000001"_qs, true, 1},
+        {u"0"_s, false, 0},     {u"65"_s, false, 0},   {u"-3"_s, false, 0},
+        {QString(), false, 0},   {u"1,5"_s, false, 0},  {u"7 "_s, false, 0},
+        {u"\t7"_s, false, 0},   {u"\uFF17"_s, false, 0}, {u"-$10"_s, false, 0},
+        {u"2147483648"_s, false, 0}, {u"$100000040"_s, false, 0},
+        {u"+7"_s, true, 7},     {u" 7"_s, true, 7},    {u"$3F"_s, true, 63},
+        {u"0x40"_s, true, 64},  {u"x1"_s, true, 1},    {u"0012"_s, true, 12},
+        {u"64"_s, true, 64},    {u"$0000000000000001"_s, true, 1},
     };
     for (const auto& c : cases) {
         BuildHexagramIndex();
@@ -127,13 +129,13 @@ TEST_F(MainWindow, TypingFollowsTheSameRule)
 {
     MainForm->ValueEdit->setFocus(Qt::TabFocusReason);
     QTest::keyClicks(MainForm->ValueEdit, "1,5");
-    EXPECT_EQ(MainForm->ValueEdit->Text(), u"1,5"_qs);
+    EXPECT_EQ(MainForm->ValueEdit->Text(), u"1,5"_s);
     EXPECT_FALSE(MainForm->ShowButton->Enabled());
     MainForm->ValueEdit->selectAll();
     QTest::keyClicks(MainForm->ValueEdit, "99");
     EXPECT_FALSE(MainForm->ShowButton->Enabled());
     MainForm->AboutButton->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(MainForm->ValueEdit->Text(), u"64"_qs);
+    EXPECT_EQ(MainForm->ValueEdit->Text(), u"64"_s);
     EXPECT_TRUE(MainForm->ShowButton->Enabled());
 }
 
@@ -149,14 +151,14 @@ TEST_F(MainWindow, EnterActsAsShowWhateverTheModifiers)
         EXPECT_EQ(CurrentNumber, QString::fromLatin1(c.text).toInt());
         ExpectFigure(CurrentNumber);
     }
-    Paste(u"38"_qs);
+    Paste(u"38"_s);
     QTest::keyClick(MainForm->ValueEdit, Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(CurrentNumber, 38);
 }
 
 TEST_F(MainWindow, DisabledShowDoesNothing)
 {
-    Paste(u"0"_qs);
+    Paste(u"0"_s);
     ASSERT_FALSE(MainForm->ShowButton->Enabled());
     QTest::mouseClick(MainForm->ShowButton, Qt::LeftButton);
     PressEnter();
@@ -167,16 +169,16 @@ TEST_F(MainWindow, DisabledShowDoesNothing)
 
 TEST_F(MainWindow, AccessKeyAndButtonKeysShow)
 {
-    Paste(u"11"_qs);
+    Paste(u"11"_s);
     AltPe();  // Alt+П
     EXPECT_EQ(CurrentNumber, 11);
 
-    Paste(u"12"_qs);
+    Paste(u"12"_s);
     MainForm->ShowButton->setFocus(Qt::TabFocusReason);
     QTest::keyClick(MainForm->ShowButton, Qt::Key_Space);
     EXPECT_EQ(CurrentNumber, 12);
 
-    Paste(u"13"_qs);
+    Paste(u"13"_s);
     MainForm->ShowButton->setFocus(Qt::TabFocusReason);
     QTest::keyClick(MainForm->ShowButton, Qt::Key_Return);
     EXPECT_EQ(CurrentNumber, 13);
@@ -186,14 +188,14 @@ TEST_F(MainWindow, AccessKeyAndButtonKeysShow)
 
 TEST_F(MainWindow, EditingAfterAShowLeavesTheFigure)
 {
-    Paste(u"12"_qs);
+    Paste(u"12"_s);
     PressEnter();
     const QImage before = MainForm->DrawBox->Bitmap().copy();
-    Paste(u"13"_qs);
+    Paste(u"13"_s);
     QTest::keyClick(MainForm->ValueEdit, Qt::Key_Up);
-    Paste(u"junk"_qs);
+    Paste(u"junk"_s);
     EXPECT_EQ(CurrentNumber, 12);
-    EXPECT_EQ(MainForm->ValueLabel->Caption(), u"12"_qs);
+    EXPECT_EQ(MainForm->ValueLabel->Caption(), u"12"_s);
     EXPECT_EQ(MainForm->DrawBox->Bitmap(), before);
 }
 
@@ -211,9 +213,9 @@ TEST_F(MainWindow, NothingIsPaintedBeforeTheFirstShow)
 
 TEST_F(MainWindow, ShowActivateAndPaintRedrawTheLastNumber)
 {
-    Paste(u"12"_qs);
+    Paste(u"12"_s);
     PressEnter();
-    Paste(u"50"_qs);  // typed, not shown
+    Paste(u"50"_s);  // typed, not shown
     auto spoil = [] { MainForm->DrawBox->Canvas()->Rectangle(0, 0, 400, 400); };
 
     SCOPED_TRACE("show");
@@ -241,7 +243,7 @@ TEST_F(MainWindow, ShowActivateAndPaintRedrawTheLastNumber)
 
 TEST_F(MainWindow, RepaintingChildrenDoesNotRaiseOnPaint)
 {
-    Paste(u"12"_qs);
+    Paste(u"12"_s);
     PressEnter();
     QTest::qWait(100);
     int paints = 0;

@@ -22,6 +22,8 @@ void FailOnWarnings(QtMsgType type, const QMessageLogContext&, const QString& me
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    // One UTF-8 locale for every run, whatever the machine's own is.
+    qputenv("LC_ALL", "C.UTF-8");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir runtime;

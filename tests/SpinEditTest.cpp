@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QToolButton>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A field limited to 1..64 in a window with a second control to move the focus to.
@@ -83,32 +85,32 @@ TEST_F(SpinEditField, TypingFiltersCharactersAndBeepsForTheRest)
     field->clear();
     changes.clear();
     for (char c : std::string("12+-,")) QTest::keyClick(field, c);
-    EXPECT_EQ(field->Text(), u"12+-,"_qs);
+    EXPECT_EQ(field->Text(), u"12+-,"_s);
     EXPECT_EQ(beeps, 0);
     EXPECT_EQ(changes.size(), 5u);
 
     const struct {
         Qt::Key key;
         QString text;
-    } refused[] = {{Qt::Key_A, u"a"_qs}, {Qt::Key_Period, u"."_qs}, {Qt::Key_Space, u" "_qs},
-                   {Qt::Key_Dollar, u"$"_qs}, {Qt::Key_X, u"x"_qs}, {Qt::Key_Return, u"\r"_qs},
-                   {Qt::Key_Enter, u"\r"_qs}, {static_cast<Qt::Key>(0x41F), u"п"_qs},
-                   {static_cast<Qt::Key>(0xFF17), u"\uFF17"_qs}};
+    } refused[] = {{Qt::Key_A, u"a"_s}, {Qt::Key_Period, u"."_s}, {Qt::Key_Space, u" "_s},
+                   {Qt::Key_Dollar, u"$"_s}, {Qt::Key_X, u"x"_s}, {Qt::Key_Return, u"\r"_s},
+                   {Qt::Key_Enter, u"\r"_s}, {static_cast<Qt::Key>(0x41F), u"п"_s},
+                   {static_cast<Qt::Key>(0xFF17), u"\uFF17"_s}};
     for (const auto& r : refused) {
         const int before = beeps;
         QTest::sendKeyEvent(QTest::Click, field, r.key, r.text, Qt::NoModifier);
         EXPECT_EQ(beeps, before + 1) << r.text.toStdString();
     }
-    EXPECT_EQ(field->Text(), u"12+-,"_qs);
+    EXPECT_EQ(field->Text(), u"12+-,"_s);
 
     QTest::keyClick(field, Qt::Key_Backspace);  // a control character other than Enter passes
-    EXPECT_EQ(field->Text(), u"12+-"_qs);
+    EXPECT_EQ(field->Text(), u"12+-"_s);
     EXPECT_EQ(beeps, 9);
 }
 
 TEST_F(SpinEditField, PasteAndCutTakeAnyText)
 {
-    const QString texts[] = {u"  $3F"_qs, u"abc"_qs, u"\u0661\u0662"_qs, u"+7"_qs, QString(100000, u'7')};
+    const QString texts[] = {u"  $3F"_s, u"abc"_s, u"\u0661\u0662"_s, u"+7"_s, QString(100000, u'7')};
     for (const QString& t : texts) {
         changes.clear();
         Paste(t);
@@ -117,13 +119,13 @@ TEST_F(SpinEditField, PasteAndCutTakeAnyText)
     }
     EXPECT_EQ(beeps, 0);
 
-    field->setText(u"123"_qs);
+    field->setText(u"123"_s);
     field->selectAll();
     changes.clear();
     QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(field->Text(), QString());
     EXPECT_EQ(changes, std::vector<QString>{QString()});
-    EXPECT_EQ(QApplication::clipboard()->text(), u"123"_qs);
+    EXPECT_EQ(QApplication::clipboard()->text(), u"123"_s);
 }
 
 TEST_F(SpinEditField, LeavingClampsValuesOutOfRangeOnly)
@@ -147,12 +149,12 @@ TEST_F(SpinEditField, LeavingClampsValuesOutOfRangeOnly)
 TEST_F(SpinEditField, SwitchingWindowsIsNotLeavingTheField)
 {
     field->setFocus(Qt::OtherFocusReason);
-    field->setText(u"99"_qs);
+    field->setText(u"99"_s);
     QWidget elsewhere;
     elsewhere.show();
     elsewhere.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&elsewhere));
-    EXPECT_EQ(field->Text(), u"99"_qs);
+    EXPECT_EQ(field->Text(), u"99"_s);
 }
 
 TEST_F(SpinEditField, ArrowsAndKeysStepWithinTheBounds)
@@ -182,7 +184,7 @@ TEST_F(SpinEditField, ArrowsAndKeysStepWithinTheBounds)
 
 TEST_F(SpinEditField, HoldingAnArrowRepeatsAfter400ThenEvery100Ms)
 {
-    field->setText(u"1"_qs);
+    field->setText(u"1"_s);
     QElapsedTimer clock;
     std::vector<qint64> at;
     QObject::connect(field, &TSpinEdit::OnChange, [&] { at.push_back(clock.elapsed()); });
@@ -208,9 +210,9 @@ TEST_F(SpinEditField, HoldingAnArrowRepeatsAfter400ThenEvery100Ms)
 
 TEST_F(SpinEditField, FocusOtherThanByMouseSelectsAll)
 {
-    field->setText(u"42"_qs);
+    field->setText(u"42"_s);
     field->setFocus(Qt::TabFocusReason);
-    EXPECT_EQ(field->selectedText(), u"42"_qs);
+    EXPECT_EQ(field->selectedText(), u"42"_s);
 
     other->setFocus(Qt::TabFocusReason);
     field->setFocus(Qt::MouseFocusReason);
@@ -218,7 +220,7 @@ TEST_F(SpinEditField, FocusOtherThanByMouseSelectsAll)
 
     other->setFocus(Qt::TabFocusReason);
     field->setFocus(Qt::ShortcutFocusReason);
-    EXPECT_EQ(field->selectedText(), u"42"_qs);
+    EXPECT_EQ(field->selectedText(), u"42"_s);
 }
 
 TEST_F(SpinEditField, KeyDownComesFirstWithKeyCodeAndShiftState)

@@ -1,30 +1,74 @@
 #!/bin/sh
-# Installs every Debian package the project builds, runs, tests or benchmarks with.
-# Quick when nothing is missing: apt is only touched for packages not yet installed.
+# Installs the Debian packages that a task needs, on Debian 12 and 13 alike.
+#   tools/install-deps.sh [GROUP...]      (run when no group is named)
+#     run      build and run the program
+#     test     everything `make test` builds and runs with
+#     bench    the benchmarks and the programs they compare with
+#     package  build and check the .deb
+#     debian13 make a fresh Debian 13 root for the test run in it
+# Quick when nothing is missing: apt is only touched for packages not yet installed, and then
+# its output goes to a log behind one line.
 set -eu
 
-PACKAGES="
-  cmake g++ make pkg-config libx11-dev clang libclang-rt-14-dev libfuzzer-14-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev
-  libjpeg62-turbo-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation fonts-dejavu-core
-  xvfb xauth xdotool x11-utils openbox imagemagick xclip
-  libjpeg-turbo-progs python3 valgrind
-  desktop-file-utils appstream dpkg-dev fakeroot file
-"
+group_packages() {
+  case $1 in
+  run)
+    echo cmake g++ make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
+    echo libjpeg62-turbo-dev fonts-liberation fonts-dejavu-core
+    ;;
+  test)
+    group_packages run
+    echo libgtest-dev libgmock-dev
+    # The sanitizer tree and the fuzzers: clang with its run-time libraries, and the symbolizer.
+    echo clang libclang-rt-dev llvm
+    echo xvfb xauth xdotool x11-utils openbox imagemagick xclip python3 valgrind
+    echo desktop-file-utils appstream
+    ;;
+  bench)
+    group_packages run
+    echo libbenchmark-dev libx11-dev libjpeg-turbo-progs xvfb xauth python3
+    ;;
+  package)
+    group_packages run
+    echo dpkg-dev fakeroot file desktop-file-utils appstream
+    # The installed program is tried on a virtual desktop.
+    echo xvfb xauth xdotool x11-utils openbox imagemagick python3
+    ;;
+  debian13)
+    echo mmdebstrap
+    ;;
+  *)
+    echo "install-deps.sh: no package group named $1" >&2
+    exit 2
+    ;;
+  esac
+}
+
+[ $# -gt 0 ] || set -- run
+wanted=""
+for group in "$@"; do
+  wanted="$wanted $(group_packages "$group")"
+done
 
 missing=""
-for p in $PACKAGES; do
+for p in $wanted; do
+  case " $missing " in *" $p "*) continue ;; esac
   status=$(dpkg-query -W -f='${db:Status-Status}' "$p" 2>/dev/null || true)
   [ "$status" = "installed" ] || missing="$missing $p"
 done
 [ -n "$missing" ] || exit 0
 
-echo "Installing missing packages:$missing"
+log=${DEPS_LOG:-build/install-deps.log}
+mkdir -p "$(dirname "$log")"
+echo "Installing Debian packages for $*:$missing (log: $log)"
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
+# Another apt run (an update timer, a second checkout) may hold the lock for a while.
+APT="apt-get -o DPkg::Lock::Timeout=600"
 # shellcheck disable=SC2086
-$SUDO apt-get install -y -qq --no-install-recommends $missing
+if ! { $SUDO $APT update && $SUDO $APT install -y --no-install-recommends $missing; } >"$log" 2>&1; then
+  tail -n 20 "$log" >&2
+  echo "install-deps.sh: installing the packages failed; the whole output is in $log" >&2
+  exit 1
+fi

@@ -1,0 +1,129 @@
+#!/bin/sh
+# Tries the README's two commands in a fresh Debian root, as a user with sudo would:
+# `make run` on a virtual display (the window must open, and a second, up-to-date run must be
+# quiet), then `make test`.
+#   tools/test-in-debian.sh SUITE        (trixie for Debian 13, bookworm for Debian 12)
+# The root holds only git, make, sudo and ca-certificates. mmdebstrap makes it from the archive
+# this machine's apt uses; its tarball is kept in the cache and reused. It tests the committed
+# HEAD of this checkout. Run as root: it mounts /proc, /sys and /dev into the root, and unmounts
+# and deletes everything again however the run ends.
+set -eu
+suite=$1
+top=$(cd "$(dirname "$0")/.." && pwd)
+cache=${GEKSAGRAF_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geksagraf}
+tarball=$cache/$suite-base.tar
+user=tester
+# How long `make run` may take to install, build and open its window; how many lines an
+# up-to-date `make run` may print before the window opens.
+RUN_TIMEOUT_SECONDS=1200
+QUIET_RUN_LINES=3
+
+[ "$(id -u)" -eq 0 ] || { echo "test-in-debian.sh: run as root (it mounts)" >&2; exit 1; }
+
+# The archive of this machine's own suites, as apt has them: "URI SUITE COMPONENT" per line.
+host=$(. /etc/os-release && echo "$VERSION_CODENAME")
+archives() {
+  apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
+    awk -v host="$host" -v suite="$suite" '
+      $2 == host || $2 == host "-updates" || $2 == host "-security" {
+        sub("^" host, suite, $2); print }' | sort -u
+}
+
+if [ ! -s "$tarball" ]; then
+  mkdir -p "$cache"
+  set --
+  while read -r uri release component; do
+    set -- "$@" "deb $uri $release $component"
+  done <<EOF
+$(archives)
+EOF
+  [ $# -gt 0 ] || { echo "test-in-debian.sh: no Debian archive in apt's sources (try apt-get update)" >&2; exit 1; }
+  echo "Making a Debian $suite root from $*"
+  mmdebstrap --quiet --variant=minbase --include=git,make,sudo,ca-certificates \
+    "$suite" "$tarball.part" "$@"
+  mv "$tarball.part" "$tarball"
+fi
+
+root=$(mktemp -d "${TMPDIR:-/var/tmp}/geksagraf-$suite.XXXXXX")
+xvfb=""
+cleanup() {
+  status=$?
+  trap - EXIT INT TERM
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
+  # Whatever still runs inside the root holds its mounts.
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/root" 2>/dev/null)" = "$root" ] && kill -9 "${p#/proc/}" 2>/dev/null
+  done
+  awk -v r="$root/" 'index($2, r) == 1 { print $2 }' /proc/mounts | sort -r | while read -r m; do
+    umount "$m" 2>/dev/null || umount -l "$m"
+  done
+  rm -rf --one-file-system "$root"
+  exit "$status"
+}
+trap cleanup EXIT
+trap 'exit 130' INT TERM
+
+tar -xf "$tarball" -C "$root"
+mount -t proc proc "$root/proc"
+mount --bind /sys "$root/sys"
+mount --bind /dev "$root/dev"
+mount --bind /dev/pts "$root/dev/pts"
+mount -t tmpfs tmpfs "$root/dev/shm"
+mount -t tmpfs tmpfs "$root/tmp"
+cp /etc/resolv.conf /etc/hosts "$root/etc/"
+
+chroot "$root" useradd --create-home --shell /bin/sh "$user"
+echo "$user ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$user"
+git clone --quiet "$top" "$root/home/$user/geksagraf"
+chroot "$root" chown -R "$user:$user" "/home/$user/geksagraf"
+
+# Runs a command as the user in the clone, with nothing of this machine's environment but CI.
+as_user() {
+  chroot "$root" runuser -u "$user" -- env -i HOME="/home/$user" PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+    ${CI:+CI=$CI} ${DISPLAY:+DISPLAY=$DISPLAY} sh -c "cd ~/geksagraf && $1"
+}
+
+# make run opens the window on a display of this machine's; the root reaches the server over
+# its abstract socket.
+exec 3>"$root/tmp/displayfd"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb=$!
+exec 3>&-
+until [ -s "$root/tmp/displayfd" ]; do sleep 0.1; done
+DISPLAY=:$(cat "$root/tmp/displayfd")
+export DISPLAY
+
+window_opens() {
+  log=$1
+  as_user "make run" >"$log" 2>&1 &
+  run=$!
+  waited=0
+  until window=$(xdotool search --all --onlyvisible --name '^ГЕКСАГРАФ$' 2>/dev/null | head -n 1) && [ -n "$window" ]; do
+    if ! kill -0 "$run" 2>/dev/null || [ "$waited" -ge $((RUN_TIMEOUT_SECONDS * 10)) ]; then
+      cat "$log" >&2
+      echo "Debian $suite: make run opened no window" >&2
+      return 1
+    fi
+    sleep 0.1
+    waited=$((waited + 1))
+  done
+  kill "$(xdotool getwindowpid "$window")"
+  wait "$run" || true
+}
+
+echo "Debian $suite: make run in a fresh root"
+window_opens "$root/tmp/first-run.log"
+window_opens "$root/tmp/second-run.log"
+lines=$(wc -l <"$root/tmp/second-run.log")
+if [ "$lines" -gt "$QUIET_RUN_LINES" ]; then
+  cat "$root/tmp/second-run.log" >&2
+  echo "Debian $suite: an up-to-date make run printed $lines lines" >&2
+  exit 1
+fi
+echo "Debian $suite: make run opened the window; up to date, it printed $lines lines"
+
+kill "$xvfb"
+xvfb=""
+unset DISPLAY
+echo "Debian $suite: make test"
+as_user "make test"
