@@ -40,8 +40,8 @@ EOF
   [ $# -gt 0 ] || { echo "test-in-debian.sh: no Debian archive in apt's sources (try apt-get update)" >&2; exit 1; }
   echo "Making a Debian $suite root from $*"
   mmdebstrap --quiet --variant=minbase --include=git,make,sudo,ca-certificates \
-    "$suite" "$tarball.part" "$@"
-  mv "$tarball.part" "$tarball"
+    "$suite" "$cache/$suite-base.part.tar" "$@"
+  mv "$cache/$suite-base.part.tar" "$tarball"
 fi
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/geksagraf-$suite.XXXXXX")
