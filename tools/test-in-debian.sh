@@ -107,6 +107,7 @@ window_opens() {
     sleep 0.1
     waited=$((waited + 1))
   done
+  lines_before_window=$(wc -l <"$log")
   kill "$(xdotool getwindowpid "$window")"
   wait "$run" || true
 }
@@ -114,7 +115,7 @@ window_opens() {
 echo "Debian $suite: make run in a fresh root"
 window_opens "$root/tmp/first-run.log"
 window_opens "$root/tmp/second-run.log"
-lines=$(wc -l <"$root/tmp/second-run.log")
+lines=$lines_before_window
 if [ "$lines" -gt "$QUIET_RUN_LINES" ]; then
   cat "$root/tmp/second-run.log" >&2
   echo "Debian $suite: an up-to-date make run printed $lines lines" >&2
