@@ -6,7 +6,7 @@ build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-deb=$(ls "$build"/geksagraf_*.deb | head -n 1)
+deb=$(find "$build" -maxdepth 1 -name 'geksagraf_*.deb' | head -n 1)
 export DEBIAN_FRONTEND=noninteractive
 
 $SUDO apt-get install -y -qq "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")" >/dev/null

@@ -21,8 +21,10 @@ QUIET_RUN_LINES=3
 [ "$(id -u)" -eq 0 ] || { echo "test-in-debian.sh: run as root (it mounts)" >&2; exit 1; }
 
 # The archive of this machine's own suites, as apt has them: "URI SUITE COMPONENT" per line.
+# shellcheck source=/dev/null
 host=$(. /etc/os-release && echo "$VERSION_CODENAME")
 archives() {
+  # shellcheck disable=SC2016 # apt's own field names, not the shell's
   apt-get indextargets --format '$(REPO_URI) $(RELEASE) $(COMPONENT)' 'Identifier: Packages' |
     awk -v host="$host" -v suite="$suite" '
       $2 == host || $2 == host "-updates" || $2 == host "-security" {
