@@ -19,10 +19,11 @@ namespace {
 
 // A pixel differs when a channel moves by more than this many of its 255 levels.
 constexpr int PixelTolerance = 64;
-// At most this share of a picture's pixels may differ, in thousandths.
-constexpr int MaxDifferingPerMille = 15;
-// And the mean difference over all channels may be at most this many levels.
-constexpr double MaxMeanLevels = 2.0;
+// At most this share of a picture's pixels may differ, in ten-thousandths: 13 pixels of the
+// title, less than any one letter. Liberation 2.1.5 against 1.07.4 moves none that far.
+constexpr int MaxDifferingPerTenThousand = 1;
+// And the mean difference over all channels may be at most this many levels (measured: 0.16).
+constexpr double MaxMeanLevels = 0.5;
 
 std::vector<std::uint8_t> ReadFile(const std::string& path)
 {
@@ -69,12 +70,12 @@ bool SamePicture(const std::string& name, const std::string& generated, const st
     }
     const auto pixels = static_cast<long long>(drawn->rgb.size());
     const double mean = static_cast<double>(sum) / static_cast<double>(3 * pixels);
-    const bool close = differing * 1000 <= MaxDifferingPerMille * pixels && mean <= MaxMeanLevels;
+    const bool close = differing * 10000 <= MaxDifferingPerTenThousand * pixels && mean <= MaxMeanLevels;
     std::printf("%s: %lld of %lld pixels differ, mean difference %.2f levels\n", name.c_str(), differing, pixels,
                 mean);
     if (!close)
-        std::fprintf(stderr, "%s differs from what tools/make-resources draws (allowed: %d per mille, %.1f levels)\n",
-                     name.c_str(), MaxDifferingPerMille, MaxMeanLevels);
+        std::fprintf(stderr, "%s differs from what tools/make-resources draws (allowed: %d in 10000 pixels, %.1f levels)\n",
+                     name.c_str(), MaxDifferingPerTenThousand, MaxMeanLevels);
     return close;
 }
 
