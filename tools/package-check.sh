@@ -9,8 +9,8 @@ SUDO=""
 deb=$(find "$build" -maxdepth 1 -name 'geksagraf_*.deb' | head -n 1)
 export DEBIAN_FRONTEND=noninteractive
 
-$SUDO apt-get install -y -qq "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")" >/dev/null
-trap '$SUDO apt-get remove -y -qq geksagraf >/dev/null' EXIT
+$SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")" >/dev/null
+trap '$SUDO apt-get -o DPkg::Lock::Timeout=600 remove -y -qq geksagraf >/dev/null' EXIT
 
 for f in /usr/bin/geksagraf /usr/share/applications/geksagraf.desktop /usr/share/metainfo/geksagraf.metainfo.xml \
          /usr/share/icons/hicolor/32x32/apps/geksagraf.png /usr/share/icons/hicolor/scalable/apps/geksagraf.svg; do
@@ -21,7 +21,7 @@ appstreamcli validate --no-net /usr/share/metainfo/geksagraf.metainfo.xml >/dev/
 python3 "$top/tests/e2e/main_window_e2e.py" /usr/bin/geksagraf
 
 trap - EXIT
-$SUDO apt-get remove -y -qq geksagraf >/dev/null
+$SUDO apt-get -o DPkg::Lock::Timeout=600 remove -y -qq geksagraf >/dev/null
 if [ -e /usr/bin/geksagraf ] || dpkg-query -W -f='${db:Status-Status}' geksagraf 2>/dev/null | grep -qx installed; then
   echo "the package did not remove cleanly" >&2
   exit 1
