@@ -2,6 +2,7 @@
 
 #include <QApplication>
 
+#include "Accessibility.h"
 #include "Graphics.h"
 #include "TForm.h"
 
@@ -28,6 +29,7 @@ void TApplication::Initialize(const char* programName)
     qt_ = std::make_unique<QApplication>(argc_, argv_);
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFontSubstitutes();
+    InstallAccessibility();
 }
 
 void TApplication::SetTitle(const QString& title) { title_ = title; }

@@ -1,9 +1,12 @@
 #include "TLabel.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QPainter>
 
 #include "Graphics.h"
+
+#include <utility>
 
 TLabel::TLabel(QWidget* parent) : QWidget(parent)
 {
@@ -13,9 +16,14 @@ TLabel::TLabel(QWidget* parent) : QWidget(parent)
 
 void TLabel::setCaption(const QString& caption)
 {
-    caption_ = caption;
-    setAccessibleName(caption);
+    const QString old = std::exchange(caption_, caption);
     FitToText();
+    if (QAccessible::isActive() && old != caption) {
+        QAccessibleEvent named(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&named);
+        QAccessibleTextUpdateEvent changed(this, 0, old, caption);
+        QAccessible::updateAccessibility(&changed);
+    }
     update();
 }
 

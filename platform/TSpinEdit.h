@@ -31,6 +31,9 @@ public:
 
     QString Text() const { return text(); }
 
+    // Where the caret stands, for a screen reader's view of the text.
+    QRect CaretRect() const { return cursorRect(); }
+
     QToolButton* UpButton() const { return up_; }
     QToolButton* DownButton() const { return down_; }
 

@@ -23,6 +23,8 @@ group_packages() {
     echo clang libclang-rt-dev llvm
     echo xvfb xauth xdotool x11-utils openbox imagemagick xclip python3 valgrind
     echo desktop-file-utils appstream
+    # The end-to-end tests find controls over a private D-Bus session and AT-SPI bus, with pyatspi.
+    echo dbus-daemon at-spi2-core python3-pyatspi
     ;;
   bench)
     group_packages run
@@ -33,6 +35,7 @@ group_packages() {
     echo dpkg-dev fakeroot file desktop-file-utils appstream
     # The installed program is tried on a virtual desktop.
     echo xvfb xauth xdotool x11-utils openbox imagemagick python3
+    echo dbus-daemon at-spi2-core python3-pyatspi
     ;;
   debian13)
     echo mmdebstrap

@@ -3,6 +3,7 @@
 #include "AboutFormUnit.h"
 #include "hexagrams/HexagramDescription.h"
 #include "hexagrams/HexagramPainter.h"
+#include "platform/Accessibility.h"
 #include "platform/SysUtils.h"
 
 TMainForm* MainForm = nullptr;
@@ -69,6 +70,8 @@ void TMainForm::DrawHexagram()
     PaintHexagram(*DrawBox->Canvas(), CurrentNumber, DrawBox->Width(), DrawBox->Height());
     // Repaints come often and change nothing; only a new number is news for a screen reader.
     const QString description = QString::fromStdString(DescribeHexagram(CurrentNumber));
-    if (DrawBox->accessibleDescription() != description)
+    if (DrawBox->accessibleDescription() != description) {
         DrawBox->setAccessibleDescription(description);
+        Announce(this, description);
+    }
 }

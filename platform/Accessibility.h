@@ -1,0 +1,14 @@
+// What a screen reader is told about our window classes, and how it hears news.
+#pragma once
+
+class QString;
+class QWidget;
+
+// Teaches Qt's accessibility layer the roles and interfaces of our window classes.
+// Cheap: nothing is computed until a screen reader asks.
+void InstallAccessibility();
+
+// Tells a screen reader `message` without moving the focus: the control that has the focus in
+// `window` carries it as its description until the next message, and a reader speaks a change
+// of the focused control's description.
+void Announce(QWidget* window, const QString& message);
