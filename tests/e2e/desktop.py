@@ -1,16 +1,30 @@
-"""A throwaway X desktop (Xvfb and openbox) with the program running on it, driven by xdotool."""
+"""A throwaway X desktop (Xvfb and openbox) with the program running on it, driven by xdotool.
+Controls are found by their accessible names over the desktop's own AT-SPI bus, so that a test
+needs no position copied from a layout."""
 import os
 import shutil
 import subprocess
 import tempfile
-import time
+
+from accessibility import AccessibilityBus, Reader, poll
+from layout import MAIN
+
+PROGRAM_NAME = "geksagraf"
 
 
 class Desktop:
     def __init__(self, program, window_manager=True, width=1280, height=900):
         self.program = program
+        self.xvfb = self.wm = self.app = self.bus = self.accessible = None
         self.runtime = tempfile.mkdtemp(prefix="geksagraf-e2e-")
         os.chmod(self.runtime, 0o700)
+        try:
+            self._start_desktop(window_manager, width, height)
+        except BaseException:
+            self.close()
+            raise
+
+    def _start_desktop(self, window_manager, width, height):
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
@@ -19,18 +33,19 @@ class Desktop:
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
             self.display = ":" + f.readline().strip()
-        self.env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, LC_ALL="C.UTF-8",
-                        QT_QPA_PLATFORM="xcb")
-        self.env.pop("WAYLAND_DISPLAY", None)
-        self.wm = None
+        env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, LC_ALL="C.UTF-8",
+                   QT_QPA_PLATFORM="xcb")
+        for elsewhere in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
+            env.pop(elsewhere, None)
+        self.bus = AccessibilityBus(env)
+        self.env = self.bus.env
+        self.reader = Reader(self.bus, PROGRAM_NAME)
         if window_manager:
             self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             # openbox names its theme late in its start-up, once it is about to take windows.
             self.wait_for(lambda: "Clearlooks" in self.run("xprop", "-root", "_OB_THEME", check=False),
                           "the window manager")
-            time.sleep(0.3)
-        self.app = None
 
     def run(self, *args, check=True):
         out = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
@@ -46,18 +61,28 @@ class Desktop:
             return False
 
     def wait_for(self, condition, what, timeout=15):
-        deadline = time.monotonic() + timeout
-        while time.monotonic() < deadline:
-            value = condition()
-            if value:
-                return value
-            time.sleep(0.05)
-        raise AssertionError(f"timed out waiting for {what}")
+        return poll(condition, what, timeout)
 
     def start(self):
         self.app = subprocess.Popen([self.program], env=self.env, stdout=subprocess.PIPE,
                                     stderr=subprocess.STDOUT, text=True)
-        return self.window("ГЕКСАГРАФ")
+        window = self.window(MAIN.caption)
+        self.accessible = self.reader.application()
+        return window
+
+    def control(self, name, role=None):
+        """The program's object with this accessible name (and role name), over AT-SPI."""
+        return self.reader.find(self.accessible, role, name)
+
+    def extents(self, name, role=None):
+        """Where the named control is on the screen: (x, y, width, height)."""
+        return self.reader.extents(self.control(name, role))
+
+    def click_control(self, name, role=None):
+        self.click(*self.reader.center(self.control(name, role)))
+
+    def is_active(self, caption):
+        return "active" in self.reader.states(self.control(caption, "frame"))
 
     def windows(self, title):
         out = self.run("xdotool", "search", "--all", "--onlyvisible", "--name", f"^{title}$", check=False)
@@ -114,6 +139,8 @@ class Desktop:
             if p and p.poll() is None:
                 p.kill()
                 p.wait()
+        if self.bus:
+            self.bus.close()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 

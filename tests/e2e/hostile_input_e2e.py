@@ -9,7 +9,7 @@ import sys
 import time
 
 from desktop import Desktop, check
-from main_window_e2e import figure_becomes, read_figure
+from main_window_e2e import figure_becomes, figure_box, read_figure
 
 W, B = "whole", "broken"
 FIGURES = {  # from the top
@@ -60,9 +60,8 @@ def convert(text):
 def main(program):
     desktop = Desktop(program)
     try:
-        window = desktop.start()
-        (x, y, _, _), _ = desktop.geometry(window)
-        field = (x + 40 + 15, y + 24 + 11)
+        desktop.start()
+        field = desktop.reader.center(desktop.control("Номер гексаграммы", "spin button"))
 
         def set_clipboard(text):
             subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8", "surrogatepass"),
@@ -90,7 +89,7 @@ def main(program):
                 raise
 
         def figure_settles_on(expected, patience=3):
-            return figure_becomes(desktop, (x, y), expected, patience) == expected
+            return figure_becomes(desktop, expected, patience) == expected
 
         tried = 0
         for text in TEXTS:
@@ -107,7 +106,7 @@ def main(program):
             shown_value = convert(held)
             accepted = shown_value is not None and 1 <= shown_value <= 64
             figure_settles_on(FIGURES[shown_value] if accepted else FIGURES[sentinel], 30 if huge else 3)
-            figure = read_figure(desktop.screenshot(), (x, y))
+            figure = read_figure(desktop.screenshot(), figure_box(desktop))
             label = repr(text) if len(text) < 40 else f"{text[:10]!r}... ({len(text)} characters)"
             if held != text:
                 # The clipboard does not carry every text whole (NUL ends it, a leading byte-order mark

@@ -1,17 +1,23 @@
 """The real program under Xvfb and openbox: placed and sized as laid out, 12 and Enter, close."""
 import sys
-import time
 
 from desktop import BLACK, WHITE, Desktop, check
+from layout import MAIN, place
 
-# The figure box inside the client area; bars 30 px high every 40 px from y = 10.
-BOX = (136 + 200, 8 + 16)
+# The figure box, found by its accessible name; bars 30 px high every 40 px from y = 10.
+FIGURE = "Гексаграмма"
 WHOLE, BROKEN = "whole", "broken"
 
 
-def read_figure(screen, client):
+def figure_box(desktop):
+    """The figure box's top-left corner on the screen."""
+    x, y, _, _ = desktop.extents(FIGURE, "image")
+    return x, y
+
+
+def read_figure(screen, box):
     """Each bar from the top as whole or broken, read at the gap between the halves."""
-    bx, by = client[0] + BOX[0], client[1] + BOX[1]
+    bx, by = box
     lines = []
     for k in range(6):
         y = by + 40 * k + 25
@@ -22,14 +28,14 @@ def read_figure(screen, client):
     return lines
 
 
-def figure_becomes(desktop, client, expected, timeout=10):
+def figure_becomes(desktop, expected, timeout=10):
     """Reads the figure until it is `expected` (a loaded machine may paint late); returns the last reading."""
     last = []
 
     def reads():
         nonlocal last
         try:
-            last = read_figure(desktop.screenshot(), client)
+            last = read_figure(desktop.screenshot(), figure_box(desktop))
         except AssertionError as bars_missing:
             last = [str(bars_missing)]
         return last == expected
@@ -46,10 +52,12 @@ def main(program, shots=None):
     try:
         window = desktop.start()
         (x, y, w, h), _ = desktop.geometry(window)
-        check((w, h) == (641, 297), f"client area {w}x{h}")
-        check(desktop.outer_corner(window) == (219, 171), f"outer corner {desktop.outer_corner(window)}")
+        check((w, h) == (MAIN.client_width, MAIN.client_height), f"client area {w}x{h}")
+        check(desktop.outer_corner(window) == (MAIN.left, MAIN.top), f"outer corner {desktop.outer_corner(window)}")
 
-        gap = (x + BOX[0] + 140, y + BOX[1] + 25)
+        # Hidden before a Show, the box has no place on the screen but the one its layout gives it.
+        bx, by, _, _ = place("MainFormUnit", "DrawBox")
+        gap = (x + bx + 140, y + by + 25)
         check(desktop.settles(lambda: desktop.screenshot().rgb(*gap) not in (BLACK, WHITE)), "a figure before any Show")
         if shots:
             desktop.save_screenshot(f"{shots}/main-before.png")
@@ -57,7 +65,7 @@ def main(program, shots=None):
         desktop.activate(window)
         desktop.type("12")  # the field has the focus with its text selected
         desktop.key("Return")
-        lines = figure_becomes(desktop, (x, y), [WHOLE] * 3 + [BROKEN] * 3)
+        lines = figure_becomes(desktop, [WHOLE] * 3 + [BROKEN] * 3)
         check(lines == [WHOLE] * 3 + [BROKEN] * 3, f"hexagram 12 read {lines}")
         if shots:
             desktop.save_screenshot(f"{shots}/main-after.png")

@@ -3,12 +3,10 @@ back, covering and uncovering. Each gives back the same number and figure; befor
 none of them paints a figure."""
 import subprocess
 import sys
-import time
 
 from desktop import BLACK, WHITE, Desktop, check
-from main_window_e2e import BOX, BROKEN, WHOLE, figure_becomes
-
-LABEL = (136 + 40, 8 + 53, 100, 150)  # where the large number stands
+from layout import MAIN, place
+from main_window_e2e import BROKEN, WHOLE, figure_becomes
 
 
 def main(program):
@@ -17,33 +15,42 @@ def main(program):
     try:
         window = desktop.start()
         (x, y, _, _), _ = desktop.geometry(window)
-        box_gap = (x + BOX[0] + 140, y + BOX[1] + 25)
+        bx, by, _, _ = place("MainFormUnit", "DrawBox")
+        box_gap = (x + bx + 140, y + by + 25)
+
+        def others():
+            return desktop.run("xdotool", "search", "--all", "--onlyvisible", "--class", "xmessage", check=False).split()
 
         def cover_with_other(geometry):
             nonlocal other
             other = subprocess.Popen(["xmessage", "-geometry", geometry, "-name", "cover", "a window in front"],
                                      env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            desktop.wait_for(lambda: desktop.run("xdotool", "search", "--all", "--onlyvisible", "--class",
-                                                 "xmessage", check=False).strip(), "the other window")
-            time.sleep(0.3)
+            # Framed by the window manager, it is mapped and in front.
+            desktop.wait_for(lambda: any("=" in desktop.run("xprop", "-id", w, "_NET_FRAME_EXTENTS", check=False)
+                                         for w in others()), "the other window")
 
         def uncover():
             other.kill()
             other.wait()
-            time.sleep(0.4)
+            desktop.wait_for(lambda: not others(), "the other window to go")
+
+        def hidden():
+            return "_NET_WM_STATE_HIDDEN" in desktop.run("xprop", "-id", str(window), "_NET_WM_STATE", check=False)
+
+        def activate_main():
+            desktop.activate(window)
+            desktop.wait_for(lambda: desktop.is_active(MAIN.caption) and not hidden(), "the main window to be active")
 
         def minimise_and_restore():
             desktop.run("xdotool", "windowminimize", "--sync", str(window))
-            time.sleep(0.3)
-            desktop.activate(window)
-            time.sleep(0.4)
+            desktop.wait_for(hidden, "the main window to be minimised")
+            activate_main()
 
         def switch_away_and_back():
             cover_with_other("+900+600")
-            desktop.activate(int(desktop.run("xdotool", "search", "--class", "xmessage").split()[0]))
-            time.sleep(0.2)
-            desktop.activate(window)
-            time.sleep(0.3)
+            desktop.activate(int(others()[0]))
+            desktop.wait_for(lambda: not desktop.is_active(MAIN.caption), "the other window to be active")
+            activate_main()
             uncover()
 
         def cover_and_uncover():
@@ -63,15 +70,15 @@ def main(program):
         desktop.type("12")
         desktop.key("Return")
         expected = [WHOLE] * 3 + [BROKEN] * 3
-        check(figure_becomes(desktop, (x, y), expected) == expected, "12 not shown")
-        label = desktop.screenshot().dark_share(x + LABEL[0], y + LABEL[1], LABEL[2], LABEL[3])
+        check(figure_becomes(desktop, expected) == expected, "12 not shown")
+        number = desktop.extents("12", "label")  # where the large number stands
+        label = desktop.screenshot().dark_share(*number)
         for _ in range(2):
             for name, fault in faults:
                 fault()
-                figure = figure_becomes(desktop, (x, y), expected)
+                figure = figure_becomes(desktop, expected)
                 check(figure == expected, f"after {name} the figure is not 12's: {figure}")
-                screen = desktop.screenshot()
-                again = screen.dark_share(x + LABEL[0], y + LABEL[1], LABEL[2], LABEL[3])
+                again = desktop.screenshot().dark_share(*number)
                 check(abs(again - label) < 0.005 and label > 0.05, f"after {name} the number is not drawn as before")
                 tried += 1
 

@@ -1,0 +1,165 @@
+"""A screen reader's side of the desktop: a private D-Bus session with its own AT-SPI bus, and
+pyatspi reading and driving the program over it.
+
+The bus is the one assistive technology uses: the session bus names `org.a11y.Bus`, whose
+launcher starts the accessibility bus and the registry on it. Everything started here runs in
+process groups of its own and goes when `close` is called.
+"""
+import os
+import signal
+import subprocess
+import time
+
+LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
+
+
+def poll(condition, what, timeout=15):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        value = condition()
+        if value:
+            return value
+        time.sleep(0.05)
+    raise AssertionError(f"timed out waiting for {what}")
+
+
+class AccessibilityBus:
+    """A session bus and an AT-SPI bus for one desktop; `env` is what a program needs to use them."""
+
+    def __init__(self, env):
+        self.groups = []
+        session = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
+                              stdout=subprocess.PIPE)
+        address = session.stdout.readline().strip()
+        if not address:
+            raise AssertionError("the session bus did not start")
+        self.env = dict(env, DBUS_SESSION_BUS_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        self._start([LAUNCHER, "--launch-immediately"], self.env)
+        ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal", "/org/a11y/bus",
+               "org.a11y.Bus.GetAddress"]
+        # Programs and readers alike find the accessibility bus by asking the session bus for it.
+        poll(lambda: subprocess.run(ask, env=self.env, capture_output=True, timeout=30).stdout.strip(),
+             "the accessibility bus")
+
+    def _start(self, args, env, stdout=subprocess.DEVNULL):
+        p = subprocess.Popen(args, env=env, stdout=stdout, stderr=subprocess.DEVNULL, text=True,
+                             start_new_session=True)
+        self.groups.append(p)
+        return p
+
+    def close(self):
+        """Ends every process started here, the bus daemons and the registry they started included."""
+        for p in reversed(self.groups):
+            try:
+                os.killpg(p.pid, signal.SIGTERM)
+            except ProcessLookupError:
+                pass
+            p.wait(timeout=10)
+        for p in self.groups:
+            poll(lambda: not group_alive(p.pid), f"process group {p.pid} to end", 10)
+        self.groups.clear()
+
+
+def group_alive(pgid):
+    try:
+        os.killpg(pgid, 0)
+        return True
+    except ProcessLookupError:
+        return False
+
+
+class Reader:
+    """pyatspi on the bus of `bus`: finds the program's objects by role and name, and records events."""
+
+    def __init__(self, bus, program_name):
+        # libatspi finds its bus through the session bus named in the environment when first used.
+        os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.env["DBUS_SESSION_BUS_ADDRESS"]
+        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        import pyatspi
+        from gi.repository import GLib
+        self.pyatspi = pyatspi
+        self.context = GLib.MainContext.default()
+        self.program_name = program_name
+        self.events = []
+        self.listening = set()
+
+    def application(self, timeout=15):
+        def found():
+            self.pump()  # the registry's news of a new application arrives as events
+            desktop = self.pyatspi.Registry.getDesktop(0)
+            return next((a for a in desktop if a is not None and a.name == self.program_name), None)
+        return poll(found, f"{self.program_name} on the accessibility bus", timeout)
+
+    def listen(self, *event_types):
+        """Records events of these types from now on, each as the event and the source's
+        description read when it arrived."""
+        for t in event_types:
+            if t not in self.listening:
+                self.pyatspi.Registry.registerEventListener(self._record, t)
+                self.listening.add(t)
+
+    def _record(self, event):
+        self.events.append(Event(event))
+
+    def pump(self):
+        while self.context.pending():
+            self.context.iteration(False)
+
+    def wait_for_event(self, matches, what, timeout=10):
+        """The first recorded event for which `matches` is true, waiting for it to arrive."""
+        def arrived():
+            self.pump()
+            return next((e for e in self.events if matches(e)), None)
+        return poll(arrived, what, timeout)
+
+    def find(self, root, role=None, name=None, timeout=15):
+        """The first object under `root`, depth first, with this role name and accessible name."""
+        def search(node):
+            for child in node:
+                if child is None:
+                    continue
+                if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
+                    return child
+                hit = search(child)
+                if hit is not None:
+                    return hit
+            return None
+        return poll(lambda: search(root), f"{role or 'an object'} named {name!r}", timeout)
+
+    def states(self, accessible):
+        return {self.pyatspi.stateToString(s) for s in accessible.getState().getStates()}
+
+    def interfaces(self, accessible):
+        return set(self.pyatspi.listInterfaces(accessible))
+
+    def extents(self, accessible):
+        """(x, y, width, height) on the screen."""
+        e = accessible.queryComponent().getExtents(self.pyatspi.DESKTOP_COORDS)
+        return e.x, e.y, e.width, e.height
+
+    def center(self, accessible):
+        x, y, w, h = self.extents(accessible)
+        return x + w // 2, y + h // 2
+
+    def act(self, accessible, action_name):
+        action = accessible.queryAction()
+        names = [action.getName(i) for i in range(action.nActions)]
+        if action_name not in names:
+            raise AssertionError(f"{accessible.name!r} has no action {action_name!r}, only {names}")
+        action.doAction(names.index(action_name))
+
+
+class Event:
+    def __init__(self, event):
+        self.type = event.type
+        self.detail1 = event.detail1
+        self.source = event.source
+        try:
+            self.name = event.source.name
+            self.role = event.source.getRoleName()
+            self.description = event.source.description
+        except Exception:  # the source may be gone by the time it is read
+            self.name = self.role = self.description = None
+
+    def __repr__(self):
+        return f"{self.type}({self.detail1}) on {self.role} {self.name!r}"
