@@ -61,4 +61,99 @@ TEST_F(Accessibility, FigureIsDescribedInWords)
     }
 }
 
+TEST_F(Accessibility, ControlsHaveTheRolesAndInterfacesOfTheirKinds)
+{
+    const struct {
+        QWidget* control;
+        QAccessible::Role role;
+        QAccessible::InterfaceType interface;
+    } cases[] = {
+        {MainForm, QAccessible::Window, QAccessible::ActionInterface},
+        {AboutForm, QAccessible::Window, QAccessible::ActionInterface},
+        {MainForm->ValueEdit, QAccessible::SpinBox, QAccessible::ValueInterface},
+        {MainForm->ValueEdit, QAccessible::SpinBox, QAccessible::EditableTextInterface},
+        {MainForm->DrawPanel, QAccessible::Grouping, QAccessible::ActionInterface},
+        {MainForm->DrawBox, QAccessible::Graphic, QAccessible::ImageInterface},
+        {MainForm->ValueLabel, QAccessible::StaticText, QAccessible::TextInterface},
+        {AboutForm->Label1, QAccessible::StaticText, QAccessible::TextInterface},
+        {AboutForm->Image2, QAccessible::Graphic, QAccessible::ImageInterface},
+    };
+    for (const auto& c : cases) {
+        QAccessibleInterface* face = QAccessible::queryAccessibleInterface(c.control);
+        ASSERT_TRUE(face) << c.control->objectName().toStdString();
+        EXPECT_EQ(face->role(), c.role) << c.control->objectName().toStdString();
+        EXPECT_TRUE(face->interface_cast(c.interface)) << c.control->objectName().toStdString();
+    }
+    // The field's arrows are stepped through its value, as a spin box's own are.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(MainForm->ValueEdit)->childCount(), 0);
+}
+
+TEST_F(Accessibility, LabelsReadTheirCaptions)
+{
+    MainForm->ValueEdit->setText(QStringLiteral("42"));
+    MainForm->ShowButton->click();
+    for (TLabel* label : {MainForm->ValueLabel, AboutForm->Label1, AboutForm->Label2, AboutForm->Label3}) {
+        QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
+        EXPECT_EQ(text->text(0, text->characterCount()), label->Caption()) << label->objectName().toStdString();
+        EXPECT_EQ(text->text(1, 2), label->Caption().mid(1, 1)) << label->objectName().toStdString();
+    }
+}
+
+TEST_F(Accessibility, FieldValueFollowsItsText)
+{
+    QAccessibleValueInterface* value = QAccessible::queryAccessibleInterface(MainForm->ValueEdit)->valueInterface();
+    EXPECT_EQ(value->minimumValue(), 1);
+    EXPECT_EQ(value->maximumValue(), 64);
+    EXPECT_EQ(value->minimumStepSize(), 1);
+    const struct {
+        const char* text;
+        QVariant value;
+    } read[] = {{"12", 12}, {"+7", 7}, {" $3F", 63}, {"99", 99}, {"abc", QVariant()}, {"", QVariant()}};
+    for (const auto& c : read) {
+        MainForm->ValueEdit->setText(QString::fromLatin1(c.text));
+        EXPECT_EQ(value->currentValue(), c.value) << c.text;
+    }
+    const struct {
+        int set;
+        const char* text;
+    } written[] = {{30, "30"}, {99, "64"}, {0, "1"}};
+    for (const auto& c : written) {
+        value->setCurrentValue(c.set);
+        EXPECT_EQ(MainForm->ValueEdit->Text(), QString::fromLatin1(c.text)) << c.set;
+    }
+}
+
+TEST_F(Accessibility, EditingTheFieldIsAChangeOfIt)
+{
+    QAccessibleEditableTextInterface* edit =
+        QAccessible::queryAccessibleInterface(MainForm->ValueEdit)->editableTextInterface();
+    MainForm->ValueEdit->setText(QStringLiteral("65"));
+    ASSERT_FALSE(MainForm->ShowButton->Enabled());
+    edit->deleteText(1, 2);
+    EXPECT_EQ(MainForm->ValueEdit->Text(), u"6");
+    EXPECT_TRUE(MainForm->ShowButton->Enabled());
+    edit->insertText(0, QStringLiteral("-"));
+    EXPECT_EQ(MainForm->ValueEdit->Text(), u"-6");
+    EXPECT_FALSE(MainForm->ShowButton->Enabled());
+    edit->replaceText(0, 2, QStringLiteral("12"));
+    EXPECT_EQ(MainForm->ValueEdit->Text(), u"12");
+    EXPECT_TRUE(MainForm->ShowButton->Enabled());
+}
+
+TEST_F(Accessibility, ShownFigureIsToldWhereTheFocusIs)
+{
+    MainForm->ValueEdit->setFocus();
+    MainForm->ValueEdit->setText(QStringLiteral("12"));
+    MainForm->ShowButton->click();
+    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), Accessible(MainForm->DrawBox, QAccessible::Description));
+    EXPECT_TRUE(MainForm->ValueEdit->hasFocus());
+
+    // Told through the button that now has the focus; the field no longer carries an old figure.
+    MainForm->ShowButton->setFocus();
+    MainForm->ValueEdit->setText(QStringLiteral("3"));
+    MainForm->ShowButton->click();
+    EXPECT_TRUE(Accessible(MainForm->ShowButton, QAccessible::Description).startsWith(u"Гексаграмма 3,"));
+    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), QString());
+}
+
 }  // namespace

@@ -18,7 +18,8 @@ for f in /usr/bin/geksagraf /usr/share/applications/geksagraf.desktop /usr/share
 done
 desktop-file-validate /usr/share/applications/geksagraf.desktop
 appstreamcli validate --no-net /usr/share/metainfo/geksagraf.metainfo.xml >/dev/null
-python3 "$top/tests/e2e/main_window_e2e.py" /usr/bin/geksagraf
+# The system's Python: the end-to-end helpers use Debian's pyatspi.
+/usr/bin/python3 "$top/tests/e2e/main_window_e2e.py" /usr/bin/geksagraf
 
 trap - EXIT
 $SUDO apt-get -o DPkg::Lock::Timeout=600 remove -y -qq geksagraf >/dev/null

@@ -5,8 +5,9 @@ build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
-python3 "$top/tests/e2e/main_window_e2e.py" "$build/geksagraf" "$shots"
-python3 "$top/tests/e2e/about_window_e2e.py" "$build/geksagraf" "$shots"
+# The system's Python: the end-to-end helpers use Debian's pyatspi.
+/usr/bin/python3 "$top/tests/e2e/main_window_e2e.py" "$build/geksagraf" "$shots"
+/usr/bin/python3 "$top/tests/e2e/about_window_e2e.py" "$build/geksagraf" "$shots"
 # The windows' outer rectangles under openbox's default theme.
 convert "$shots/main-before.png" -crop 643x319+219+171 +repage "$top/docs/main-window.png"
 convert "$shots/main-after.png" -crop 643x319+219+171 +repage "$top/docs/main-window-12.png"
