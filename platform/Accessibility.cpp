@@ -1,10 +1,14 @@
 #include "Accessibility.h"
 
 #include <QApplication>
+#include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
 
 #include "AccessibleSpinEdit.h"
+#include "AccessibleTold.h"
+#include "AtSpiEvents.h"
+#include "TButton.h"
 #include "TForm.h"
 #include "TImage.h"
 #include "TLabel.h"
@@ -39,9 +43,47 @@ public:
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return Text();
-        return QAccessibleWidget::text(t);
+        return AccessibleText::text(t);
     }
     using AccessibleText::text;
+};
+
+// A push button named by its caption, pressed by its action or by Alt and its access key.
+class AccessibleButton : public QAccessibleWidget {
+public:
+    explicit AccessibleButton(TButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+
+    TButton* Button() const { return static_cast<TButton*>(widget()); }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return QString(Button()->Caption()).replace(QStringLiteral("&&"), QStringLiteral("\1")).remove(u'&').replace(u'\1', u'&');
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.pressed = Button()->isDown();
+        s.defaultButton = Button()->isDefault();
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction()) {
+            if (Button()->isEnabled())
+                Button()->click();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& action) const override
+    {
+        const QKeySequence key = QKeySequence::mnemonic(Button()->Caption());
+        if (action == pressAction() && !key.isEmpty())
+            return {key.toString(QKeySequence::NativeText)};
+        return {};
+    }
 };
 
 QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
@@ -50,38 +92,56 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
     if (!widget)
         return nullptr;
     if (className == u"TForm")
-        return new QAccessibleWidget(widget, QAccessible::Window);
+        return new Told<QAccessibleWidget>(widget, QAccessible::Window);
     if (className == u"TPanel")
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == u"TImage")
         return new AccessibleImage(widget);
     if (className == u"TLabel")
         return new AccessibleLabel(static_cast<TLabel*>(widget));
+    if (className == u"TButton")
+        return new Told<AccessibleButton>(static_cast<TButton*>(widget));
     if (className == u"TSpinEdit")
-        return new AccessibleSpinEdit(static_cast<TSpinEdit*>(widget));
+        return new Told<AccessibleSpinEdit>(static_cast<TSpinEdit*>(widget));
     return nullptr;
 }
 
-QPointer<QWidget> announcedOn;
+// The last news, and the control that carries it.
+QPointer<QWidget> toldOn;
+QString told;
+
+void Tell(QWidget* control, const QString& message)
+{
+    if (QAccessible::isActive())
+        SendDescriptionChange(QAccessible::queryAccessibleInterface(control), message);
+}
 
 }  // namespace
 
 void InstallAccessibility() { QAccessible::installFactory(InterfaceFor); }
+
+QString AnnouncementOn(const QWidget* control) { return control == toldOn ? told : QString(); }
 
 void Announce(QWidget* window, const QString& message)
 {
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != window->window())
         focus = window->window();
-    if (announcedOn && announcedOn != focus)
-        announcedOn->setAccessibleDescription({});
-    announcedOn = focus;
+    if (toldOn && toldOn != focus) {
+        QWidget* before = toldOn;
+        toldOn = nullptr;
+        Tell(before, before->accessibleDescription());
+    }
     // A reader passes over a description that did not change.
-    if (focus->accessibleDescription() != message)
-        focus->setAccessibleDescription(message);
+    if (toldOn == focus && told == message)
+        return;
+    toldOn = focus;
+    told = message;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Where the bridge carries announcements, readers speak them as they come.
     QAccessibleAnnouncementEvent announcement(focus, message);
     QAccessible::updateAccessibility(&announcement);
+#else
+    Tell(focus, message);
 #endif
 }

@@ -12,3 +12,6 @@ void InstallAccessibility();
 // `window` carries it as its description until the next message, and a reader speaks a change
 // of the focused control's description.
 void Announce(QWidget* window, const QString& message);
+
+// The message that `control` carries, if it is the one told last; otherwise empty.
+QString AnnouncementOn(const QWidget* control);

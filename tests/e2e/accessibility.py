@@ -154,6 +154,7 @@ class Event:
         self.type = event.type
         self.detail1 = event.detail1
         self.source = event.source
+        self.text = event.any_data if isinstance(event.any_data, str) else None
         try:
             self.name = event.source.name
             self.role = event.source.getRoleName()

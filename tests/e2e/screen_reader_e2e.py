@@ -18,6 +18,7 @@ DESCRIBED = {
 }
 SENSITIVE = "object:state-changed:sensitive"
 DESCRIPTION = "object:property-change:accessible-description"
+ANNOUNCEMENT = "object:announcement"
 SHOWING = {"showing", "visible"}
 
 # The main window's controls: role, name, interfaces they must have, states they must have, and
@@ -52,7 +53,7 @@ def main(program):
     desktop = Desktop(program)
     reader = desktop.reader
     try:
-        reader.listen(SENSITIVE, DESCRIPTION, "object:announcement", "object:state-changed:focused")
+        reader.listen(SENSITIVE, DESCRIPTION, ANNOUNCEMENT, "object:state-changed:focused")
         desktop.start()
         frame = reader.find(desktop.accessible, "frame", MAIN.caption)
         check({"active"} | SHOWING <= reader.states(frame), f"main frame states {reader.states(frame)}")
@@ -100,16 +101,22 @@ def main(program):
                 check(field.queryValue().currentValue == 7, "the value of +7")
 
         # The shown figure is heard where the focus is: after Show pressed as an action, and after Enter.
+        # A reader speaks the text an event on the focused object carries: a description change
+        # (as Orca does), or an announcement where the bridge has them.
         def hears(number, do, how):
             reader.events.clear()
             do()
-            told = lambda e: e.type == DESCRIPTION and e.description == DESCRIBED[number]
+            told = lambda e: e.type in (DESCRIPTION, ANNOUNCEMENT) and e.text == DESCRIBED[number]
             try:
                 heard = reader.wait_for_event(lambda e: told(e) and e.role == "spin button" and e.name == FIELD,
                                               f"{how}: the figure of {number} told on the field")
             except AssertionError:
                 raise AssertionError(f"{how}: the figure told only on {[e for e in reader.events if told(e)]}")
             check("focused" in reader.states(heard.source), f"{how}: told on an object without the focus")
+            check(heard.type == ANNOUNCEMENT or heard.description == DESCRIBED[number],
+                  f"{how}: the field's description reads {heard.description!r}")
+            garbled = [e for e in reader.events if e.type == DESCRIPTION and e.name == FIELD and e.text is None]
+            check(not garbled, f"{how}: description changes without their text: {garbled}")
             moved = [e for e in reader.events if e.type.startswith("object:state-changed:focused")]
             check(not moved, f"{how}: the focus moved: {moved}")
             check(reader.find(frame, "image", FIGURE).description == DESCRIBED[number], f"{how}: the figure's description")
