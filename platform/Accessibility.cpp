@@ -15,12 +15,14 @@
 #include "TPanel.h"
 #include "TSpinEdit.h"
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 // A picture: named by the layout, described by whoever draws it.
 class AccessibleImage : public QAccessibleWidget, public QAccessibleImageInterface {
 public:
-    explicit AccessibleImage(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) {}
+    explicit AccessibleImage(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) { }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
@@ -36,7 +38,7 @@ public:
 // A label: named by its caption, which is also its text.
 class AccessibleLabel : public AccessibleText {
 public:
-    explicit AccessibleLabel(TLabel* label) : AccessibleText(label, QAccessible::StaticText) {}
+    explicit AccessibleLabel(TLabel* label) : AccessibleText(label, QAccessible::StaticText) { }
 
     QString Text() const override { return static_cast<TLabel*>(widget())->Caption(); }
     QString text(QAccessible::Text t) const override
@@ -51,13 +53,13 @@ public:
 // A push button named by its caption, pressed by its action or by Alt and its access key.
 class AccessibleButton : public QAccessibleWidget {
 public:
-    explicit AccessibleButton(TButton* button) : QAccessibleWidget(button, QAccessible::Button) {}
+    explicit AccessibleButton(TButton* button) : QAccessibleWidget(button, QAccessible::Button) { }
 
     TButton* Button() const { return static_cast<TButton*>(widget()); }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
-            return QString(Button()->Caption()).replace(QStringLiteral("&&"), QStringLiteral("\1")).remove(u'&').replace(u'\1', u'&');
+            return QString(Button()->Caption()).replace(u"&&"_s, u"\1"_s).remove(u'&').replace(u'\1', u'&');
         return QAccessibleWidget::text(t);
     }
     QAccessible::State state() const override

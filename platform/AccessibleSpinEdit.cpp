@@ -9,8 +9,8 @@ AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit* edit) : AccessibleText(edit, Q
 {
     // Every change of the text is a change of the value a reader shows.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
-        QAccessibleValueChangeEvent event(edit, QAccessible::queryAccessibleInterface(edit)
-                                                    ->valueInterface()->currentValue());
+        QAccessibleValueChangeEvent event(
+            edit, QAccessible::queryAccessibleInterface(edit)->valueInterface()->currentValue());
         QAccessible::updateAccessibility(&event);
     });
 }

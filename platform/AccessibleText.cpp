@@ -3,7 +3,7 @@
 #include <QFontMetrics>
 #include <QWidget>
 
-AccessibleText::AccessibleText(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
+AccessibleText::AccessibleText(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) { }
 
 void* AccessibleText::interface_cast(QAccessible::InterfaceType type)
 {

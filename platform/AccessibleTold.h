@@ -5,8 +5,7 @@
 
 #include "Accessibility.h"
 
-template <class Base>
-class Told : public Base {
+template <class Base> class Told : public Base {
 public:
     using Base::Base;
     using Base::text;

@@ -8,18 +8,18 @@
 #include <QDBusMessage>
 #include <QDBusVariant>
 
+using namespace Qt::StringLiterals;
+
 void SendDescriptionChange(QAccessibleInterface* object, const QString& description)
 {
     // Qt's bridge keeps its connection to the accessibility bus under this name, and names an
     // object by its unique id, so the event comes from the object a reader already knows.
-    const QDBusConnection bus(QStringLiteral("a11y"));
+    const QDBusConnection bus(u"a11y"_s);
     if (!bus.isConnected() || !object)
         return;
-    const QString path = QStringLiteral("/org/a11y/atspi/accessible/") + QString::number(QAccessible::uniqueId(object));
-    QDBusMessage signal = QDBusMessage::createSignal(path, QStringLiteral("org.a11y.atspi.Event.Object"),
-                                                     QStringLiteral("PropertyChange"));
-    signal << QStringLiteral("accessible-description") << 0 << 0
-           << QVariant::fromValue(QDBusVariant(description)) << QVariantMap();
+    const QString path = u"/org/a11y/atspi/accessible/"_s + QString::number(QAccessible::uniqueId(object));
+    QDBusMessage signal = QDBusMessage::createSignal(path, u"org.a11y.atspi.Event.Object"_s, u"PropertyChange"_s);
+    signal << u"accessible-description"_s << 0 << 0 << QVariant::fromValue(QDBusVariant(description)) << QVariantMap();
     bus.send(signal);
 }
 #else

@@ -2,12 +2,14 @@
 
 #include <QAccessible>
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 QString Accessible(QWidget* w, QAccessible::Text what)
 {
     QAccessibleInterface* face = QAccessible::queryAccessibleInterface(w);
-    return face ? face->text(what) : QStringLiteral("<no interface>");
+    return face ? face->text(what) : u"<no interface>"_s;
 }
 
 class Accessibility : public FreshStart {
@@ -90,7 +92,7 @@ TEST_F(Accessibility, ControlsHaveTheRolesAndInterfacesOfTheirKinds)
 
 TEST_F(Accessibility, LabelsReadTheirCaptions)
 {
-    MainForm->ValueEdit->setText(QStringLiteral("42"));
+    MainForm->ValueEdit->setText(u"42"_s);
     MainForm->ShowButton->click();
     for (TLabel* label : {MainForm->ValueLabel, AboutForm->Label1, AboutForm->Label2, AboutForm->Label3}) {
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
@@ -127,15 +129,15 @@ TEST_F(Accessibility, EditingTheFieldIsAChangeOfIt)
 {
     QAccessibleEditableTextInterface* edit =
         QAccessible::queryAccessibleInterface(MainForm->ValueEdit)->editableTextInterface();
-    MainForm->ValueEdit->setText(QStringLiteral("65"));
+    MainForm->ValueEdit->setText(u"65"_s);
     ASSERT_FALSE(MainForm->ShowButton->Enabled());
     edit->deleteText(1, 2);
     EXPECT_EQ(MainForm->ValueEdit->Text(), u"6");
     EXPECT_TRUE(MainForm->ShowButton->Enabled());
-    edit->insertText(0, QStringLiteral("-"));
+    edit->insertText(0, u"-"_s);
     EXPECT_EQ(MainForm->ValueEdit->Text(), u"-6");
     EXPECT_FALSE(MainForm->ShowButton->Enabled());
-    edit->replaceText(0, 2, QStringLiteral("12"));
+    edit->replaceText(0, 2, u"12"_s);
     EXPECT_EQ(MainForm->ValueEdit->Text(), u"12");
     EXPECT_TRUE(MainForm->ShowButton->Enabled());
 }
@@ -143,14 +145,15 @@ TEST_F(Accessibility, EditingTheFieldIsAChangeOfIt)
 TEST_F(Accessibility, ShownFigureIsToldWhereTheFocusIs)
 {
     MainForm->ValueEdit->setFocus();
-    MainForm->ValueEdit->setText(QStringLiteral("12"));
+    MainForm->ValueEdit->setText(u"12"_s);
     MainForm->ShowButton->click();
-    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), Accessible(MainForm->DrawBox, QAccessible::Description));
+    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description),
+        Accessible(MainForm->DrawBox, QAccessible::Description));
     EXPECT_TRUE(MainForm->ValueEdit->hasFocus());
 
     // Told through the button that now has the focus; the field no longer carries an old figure.
     MainForm->ShowButton->setFocus();
-    MainForm->ValueEdit->setText(QStringLiteral("3"));
+    MainForm->ValueEdit->setText(u"3"_s);
     MainForm->ShowButton->click();
     EXPECT_TRUE(Accessible(MainForm->ShowButton, QAccessible::Description).startsWith(u"Гексаграмма 3,"));
     EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), QString());
