@@ -36,8 +36,8 @@ void WaitUntil(const std::function<bool()>& done)
 // From Enter in the field to the figure box repainted on screen.
 void BM_EnterToFigurePainted(benchmark::State& state)
 {
-    MainForm = new TMainForm();
-    AboutForm = new TAboutForm();
+    MainForm = NewForm<TMainForm>();
+    AboutForm = NewForm<TAboutForm>();
     MainForm->show();
     (void)QTest::qWaitForWindowExposed(MainForm);
     MainForm->ValueEdit->setFocus();
@@ -61,7 +61,7 @@ void BM_EnterToFigurePainted(benchmark::State& state)
 void BM_AboutClickToPainted(benchmark::State& state)
 {
     const bool first = state.range(0) == 1;
-    MainForm = new TMainForm();
+    MainForm = NewForm<TMainForm>();
     MainForm->show();
     (void)QTest::qWaitForWindowExposed(MainForm);
     AboutForm = nullptr;
@@ -69,7 +69,7 @@ void BM_AboutClickToPainted(benchmark::State& state)
         state.PauseTiming();
         if (first || !AboutForm) {
             delete AboutForm;
-            AboutForm = new TAboutForm();
+            AboutForm = NewForm<TAboutForm>();
         }
         AboutForm->hide();
         QCoreApplication::processEvents();

@@ -9,6 +9,9 @@
 class QApplication;
 class TForm;
 
+template <class Form>
+Form* NewForm();  // TFormOf.h
+
 class TApplication {
 public:
     TApplication();
@@ -25,7 +28,7 @@ public:
     template <class Form>
     void CreateForm(Form*& reference)
     {
-        reference = new Form();
+        reference = NewForm<Form>();
         Adopt(reference);
     }
 

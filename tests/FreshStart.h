@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         BuildHexagramIndex();
-        MainForm = new TMainForm();
-        AboutForm = new TAboutForm();
+        MainForm = NewForm<TMainForm>();
+        AboutForm = NewForm<TAboutForm>();
     }
 
     void TearDown() override

@@ -37,8 +37,8 @@ TEST(Soak, ShowsAndAboutCyclesDoNotGrowMemory)
     const int shows = Count("SOAK_SHOWS", 10000);
     const int cycles = Count("SOAK_ABOUT_CYCLES", 1000);
     BuildHexagramIndex();
-    MainForm = new TMainForm();
-    AboutForm = new TAboutForm();
+    MainForm = NewForm<TMainForm>();
+    AboutForm = NewForm<TAboutForm>();
     MainForm->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
 

@@ -1,9 +1,3 @@
 #include "AboutFormUnit.h"
 
 TAboutForm* AboutForm = nullptr;
-
-TAboutForm::TAboutForm(QWidget* owner) : TForm(owner)
-{
-    setupUi(this);
-    Loaded();
-}

@@ -1,14 +1,11 @@
 // The About window: title, credit, year and two pictures; layout only.
 #pragma once
 
-#include "platform/TForm.h"
+#include "platform/TFormOf.h"
 #include "ui_AboutFormUnit.h"
 
-class TAboutForm : public TForm, public Ui::AboutFormLayout {
+class TAboutForm : public TFormOf<Ui::AboutFormLayout> {
     Q_OBJECT
-
-public:
-    explicit TAboutForm(QWidget* owner = nullptr);
 };
 
 extern TAboutForm* AboutForm;

@@ -13,12 +13,6 @@ namespace {
 const bool hexagramIndexBuilt = (BuildHexagramIndex(), true);
 }  // namespace
 
-TMainForm::TMainForm(QWidget* owner) : TForm(owner)
-{
-    setupUi(this);
-    Loaded();
-}
-
 void TMainForm::ValueEditChange(TObject*)
 {
     int value = 0;

@@ -2,14 +2,11 @@
 // number in large type beside its hexagram.
 #pragma once
 
-#include "platform/TForm.h"
+#include "platform/TFormOf.h"
 #include "ui_MainFormUnit.h"
 
-class TMainForm : public TForm, public Ui::MainFormLayout {
+class TMainForm : public TFormOf<Ui::MainFormLayout> {
     Q_OBJECT
-
-public:
-    explicit TMainForm(QWidget* owner = nullptr);
 
 public slots:
     void ValueEditChange(TObject* Sender);
