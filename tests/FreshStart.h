@@ -6,6 +6,8 @@
 
 #include "hexagrams/Hexagrams.h"
 
+#include "QtPrint.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>
