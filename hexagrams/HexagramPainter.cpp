@@ -3,6 +3,8 @@
 void PaintHexagram(RasterSurface& surface, HexagramNumber number, int width, int height)
 {
     const int half = width / 2;
+    const int left = FigureMargin;
+    const int right = width - FigureMargin;
 
     surface.SetBrushColor(clWhite);
     surface.SetPenColor(clWhite);
@@ -10,14 +12,12 @@ void PaintHexagram(RasterSurface& surface, HexagramNumber number, int width, int
 
     surface.SetBrushColor(clBlack);
     surface.SetPenColor(clBlack);
-    for (int k = 0; k < 6; ++k) {
-        const int y1 = 40 * k + 10;
-        const int y2 = 40 * k + 40;
+    for (int k = 0; k < BarCount; ++k) {
         if (IsWholeLine(number, k)) {
-            surface.Rectangle(10, y1, width - 10, y2);
+            surface.Rectangle(left, BarTop(k), right, BarBottom(k));
         } else {
-            surface.Rectangle(10, y1, half - 20, y2);
-            surface.Rectangle(half + 20, y1, width - 10, y2);
+            surface.Rectangle(left, BarTop(k), half - BreakHalfWidth, BarBottom(k));
+            surface.Rectangle(half + BreakHalfWidth, BarTop(k), right, BarBottom(k));
         }
     }
 }

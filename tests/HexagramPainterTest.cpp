@@ -7,11 +7,16 @@ namespace {
 
 using Runs = std::vector<std::pair<int, int>>;
 
+// The main window's figure box. Pinned on purpose, like the pixel numbers below: the figure as
+// designed at this size is the independent check on the constants in HexagramPainter.h.
+constexpr int BoxWidth = 281;
+constexpr int BoxHeight = 249;
+
 class HexagramPainter : public ::testing::Test {
 protected:
     void SetUp() override { BuildHexagramIndex(); }
 
-    static MemoryRaster Painted(HexagramNumber n, int w = 281, int h = 249)
+    static MemoryRaster Painted(HexagramNumber n, int w = BoxWidth, int h = BoxHeight)
     {
         MemoryRaster r(w, h);
         PaintHexagram(r, n, w, h);
@@ -35,8 +40,7 @@ protected:
     }
 };
 
-
-
+// Pinned on purpose: the design's own example pixels.
 TEST_F(HexagramPainter, PixelsThatNeverChange)
 {
     for (HexagramNumber n = 1; n <= 64; ++n) {
@@ -49,6 +53,7 @@ TEST_F(HexagramPainter, PixelsThatNeverChange)
     }
 }
 
+// Pinned on purpose: bars 30 high every 40 from y = 10, 10 in from each side, a 40-pixel break.
 TEST_F(HexagramPainter, BarExtentsAt281)
 {
     const Runs whole{{10, 271}};
@@ -62,26 +67,32 @@ TEST_F(HexagramPainter, BarExtentsAt281)
             EXPECT_TRUE(BlackRuns(r, 40 * k + 9).empty()) << n << " above bar " << k;
             EXPECT_TRUE(BlackRuns(r, 40 * k + 40).empty()) << n << " below bar " << k;
         }
-        for (int y = 240; y < 249; ++y)
+        for (int y = 240; y < BoxHeight; ++y)
             EXPECT_TRUE(BlackRuns(r, y).empty()) << n << " bottom margin " << y;
     }
 }
 
 TEST_F(HexagramPainter, WidthMovesBarsAcrossButHeightDoesNotMoveThemDown)
 {
-    const MemoryRaster r = Painted(64, 421, 373);  // whole, broken, ... from the top
-    EXPECT_EQ(BlackRuns(r, 10), (Runs{{10, 411}}));
-    EXPECT_EQ(BlackRuns(r, 50), (Runs{{10, 190}, {230, 411}}));  // half = 210
-    EXPECT_EQ(BlackRuns(r, 239), (Runs{{10, 190}, {230, 411}}));
-    for (int y = 240; y < 373; ++y)
+    const int w = 421;
+    const int h = 373;
+    const int half = w / 2;
+    const MemoryRaster r = Painted(64, w, h);  // whole, broken, ... from the top
+    const Runs whole{{FigureMargin, w - FigureMargin}};
+    const Runs broken{{FigureMargin, half - BreakHalfWidth}, {half + BreakHalfWidth, w - FigureMargin}};
+    const int last = BarCount - 1;
+    EXPECT_EQ(BlackRuns(r, BarTop(0)), whole);
+    EXPECT_EQ(BlackRuns(r, BarTop(1)), broken);
+    EXPECT_EQ(BlackRuns(r, BarBottom(last) - 1), broken);
+    for (int y = BarBottom(last); y < h; ++y)
         ASSERT_TRUE(BlackRuns(r, y).empty()) << y;
 }
 
 TEST_F(HexagramPainter, ANewNumberLeavesNoTraceOfTheOld)
 {
-    MemoryRaster r(281, 249);
-    PaintHexagram(r, 1, 281, 249);
-    PaintHexagram(r, 2, 281, 249);
+    MemoryRaster r(BoxWidth, BoxHeight);
+    PaintHexagram(r, 1, BoxWidth, BoxHeight);
+    PaintHexagram(r, 2, BoxWidth, BoxHeight);
     EXPECT_EQ(r.Pixel(130, 25), clWhite);
     EXPECT_EQ(r.Pixels(), Painted(2).Pixels());
 }
@@ -90,7 +101,7 @@ TEST_F(HexagramPainter, RepaintingIsIdentical)
 {
     MemoryRaster r = Painted(38);
     const auto first = r.Pixels();
-    PaintHexagram(r, 38, 281, 249);
+    PaintHexagram(r, 38, BoxWidth, BoxHeight);
     EXPECT_EQ(r.Pixels(), first);
 }
 

@@ -1,6 +1,9 @@
 // Every control where the layout puts it, scaled by the window font's line height over 13.
-// Run at 96 and at 144 dpi (QT_FONT_DPI).
+// Run at 96 and at 144 dpi (QT_FONT_DPI). The places, sizes and fonts here are pinned on purpose,
+// as the windows are designed: an independent check on the .ui files, which FormFrameTest reads.
 #include "FreshStart.h"
+
+#include "hexagrams/HexagramPainter.h"
 
 #include <gtest/gtest.h>
 
@@ -18,7 +21,7 @@ struct Placed {
     QRect at96;  // a zero size: sized by its text
 };
 
-int Scaled(int v, int line) { return MulDiv(v, line, 13); }
+int Scaled(int v, int line) { return MulDiv(v, line, TForm::ScaleDenominator); }
 
 void ExpectLayout(TForm& form, QSize client96, QPoint outer, std::initializer_list<Placed> controls)
 {
@@ -88,10 +91,12 @@ TEST_F(Layout, FigureFollowsTheScaledBoxWidth)
     const QImage& bitmap = MainForm->DrawBox->Bitmap();
     const int w = MainForm->DrawBox->width();
     EXPECT_EQ(bitmap.size(), MainForm->DrawBox->size());
-    EXPECT_EQ(bitmap.pixel(w - 11, 10) & 0xFFFFFF, 0u);  // number 1: whole bars to W - 10
-    EXPECT_EQ(bitmap.pixel(w - 10, 10) & 0xFFFFFF, 0xFFFFFFu);
-    EXPECT_EQ(bitmap.pixel(w / 2, 239) & 0xFFFFFF, 0u);  // bars stay 40 px apart whatever the dpi
-    EXPECT_EQ(bitmap.pixel(w / 2, 240) & 0xFFFFFF, 0xFFFFFFu);
+    const int right = w - FigureMargin;  // number 1: whole bars up to the margin
+    EXPECT_EQ(bitmap.pixel(right - 1, BarTop(0)) & 0xFFFFFF, 0u);
+    EXPECT_EQ(bitmap.pixel(right, BarTop(0)) & 0xFFFFFF, 0xFFFFFFu);
+    const int bottom = BarBottom(BarCount - 1);  // bars keep their pixel pitch whatever the dpi
+    EXPECT_EQ(bitmap.pixel(w / 2, bottom - 1) & 0xFFFFFF, 0u);
+    EXPECT_EQ(bitmap.pixel(w / 2, bottom) & 0xFFFFFF, 0xFFFFFFu);
 }
 
 TEST_F(Layout, AboutWindow)
