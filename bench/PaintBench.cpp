@@ -1,13 +1,17 @@
-// One hexagram painted on the box-sized raster, against one fill of that raster.
+// One hexagram painted on a raster of the figure box's size, against one fill of that raster:
+//   paint_bench [benchmark options] WIDTH HEIGHT   (run-all.sh reads them from the layout)
 #include "hexagrams/HexagramPainter.h"
 #include "hexagrams/MemoryRaster.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
+#include <cstdlib>
+
 namespace {
 
-constexpr int W = 281;
-constexpr int H = 249;
+int W = 0;
+int H = 0;
 
 void BM_FullFill(benchmark::State& state)
 {
@@ -28,7 +32,7 @@ void BM_PaintHexagram(benchmark::State& state)
     HexagramNumber n = 1;
     for (auto _ : state) {
         PaintHexagram(r, n, W, H);
-        n = n % 64 + 1;
+        n = n % HexagramCount + 1;
         benchmark::DoNotOptimize(r.Pixels().data());
         benchmark::ClobberMemory();
     }
@@ -38,4 +42,15 @@ void BM_PaintHexagram(benchmark::State& state)
 
 BENCHMARK(BM_FullFill);
 BENCHMARK(BM_PaintHexagram);
-BENCHMARK_MAIN();
+
+int main(int argc, char** argv)
+{
+    benchmark::Initialize(&argc, argv);
+    if (argc != 3 || (W = std::atoi(argv[1])) <= 0 || (H = std::atoi(argv[2])) <= 0) {
+        std::fprintf(stderr, "usage: %s [benchmark options] WIDTH HEIGHT\n", argv[0]);
+        return 2;
+    }
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -7,8 +7,11 @@ runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT
 export XDG_RUNTIME_DIR="$runtime"
 
+# The figure box's size as the main window's layout gives it: x y width height.
+# shellcheck disable=SC2046  # four numbers, split on purpose
+set -- $(python3 "$here/../tools/layout.py" MainForm DrawBox)
 "$build/bench/paint_bench" --benchmark_repetitions=7 --benchmark_report_aggregates_only=true \
-  --benchmark_format=json --benchmark_out="$build/paint_bench.json" --benchmark_out_format=json >/dev/null
+  --benchmark_format=json --benchmark_out="$build/paint_bench.json" --benchmark_out_format=json "$3" "$4" >/dev/null
 python3 "$here/ratio.py" "$build/paint_bench.json" BM_PaintHexagram BM_FullFill \
   "paint one figure / fill the raster" 1.8
 

@@ -10,10 +10,29 @@ import sys
 import tempfile
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
+import layout  # noqa: E402
+
 RUNS = 9
 BACKGROUND = "EFEFEF"
-PROBE_POINT = (219 + 600, 171 + 280)  # inside the client area, clear of every control
-BOX_BAR = (219 + 336 + 20, 171 + 24 + 25)  # the first bar of the figure
+MAIN = layout.form("MainForm")
+# Without a window manager the client area starts at the window's corner. A corner pixel of the
+# client area is clear of every control, before a Show and after.
+PROBE_POINT = (MAIN.left + MAIN.client_width - 2, MAIN.top + MAIN.client_height - 2)
+_box, _figure = MAIN.control("DrawBox"), layout.figure()
+FIRST_BAR = (MAIN.left + _box.x + 2 * _figure["FigureMargin"],
+             MAIN.top + _box.y + _figure["FigureMargin"] + _figure["BarHeight"] // 2)
+
+
+def minimal_window_args(with_controls):
+    """The main window's size and place and, with controls, its edit and buttons, for minimal_window."""
+    args = [str(v) for v in (MAIN.left, MAIN.top, MAIN.client_width, MAIN.client_height)]
+    if with_controls:
+        for c in MAIN.controls.values():
+            if c.kind in ("TSpinEdit", "TButton"):
+                kind, text = ("edit", str(c.properties["Value"])) if c.kind == "TSpinEdit" else ("button", c.caption)
+                args += [kind, str(c.x), str(c.y), str(c.width), str(c.height), text]
+    return args
 
 
 def main(build):
@@ -44,8 +63,8 @@ def main(build):
             time.sleep(0.02)
 
     minimal = os.path.join(build, "bench", "minimal_window")
-    programs = {"geksagraf": [os.path.join(build, "geksagraf")], "minimal": [minimal],
-                "minimal with controls": [minimal, "--controls"]}
+    programs = {"geksagraf": [os.path.join(build, "geksagraf")], "minimal": [minimal, *minimal_window_args(False)],
+                "minimal with controls": [minimal, *minimal_window_args(True)]}
     times = {name: [] for name in programs}
     rss = {name: [] for name in programs}
     try:
@@ -59,7 +78,7 @@ def main(build):
                     for w in window:
                         subprocess.run(["xdotool", "windowfocus", w], env=env, stderr=subprocess.DEVNULL)
                     subprocess.run(["xdotool", "key", "Return"], env=env)
-                    subprocess.run([probe, str(BOX_BAR[0]), str(BOX_BAR[1]), "000000", "5000", "--", "true"],
+                    subprocess.run([probe, str(FIRST_BAR[0]), str(FIRST_BAR[1]), "000000", "5000", "--", "true"],
                                    env=env, capture_output=True)
                 time.sleep(0.3)
                 rss[name].append(peak_rss_kib(pid))
