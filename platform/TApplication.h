@@ -32,8 +32,6 @@ public:
         Adopt(reference);
     }
 
-    TForm* MainForm() const { return mainForm_; }
-
     // Shows the main window and runs the message loop until it is closed.
     int Run();
 

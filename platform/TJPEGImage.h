@@ -13,7 +13,6 @@ public:
     static TJPEGImage FromResource(const QString& path);
 
     // jfAuto decodes to a 256-colour palette on screens of 8 bits or fewer.
-    PixelFormatKind PixelFormat() const { return pixelFormat_; }
     void SetPixelFormat(PixelFormatKind format);
 
     // The decoded bitmap; null when the stream is damaged.
