@@ -8,13 +8,13 @@
 class TButton : public QPushButton {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
-    Q_PROPERTY(bool Enabled READ Enabled WRITE SetEnabled)
 
 public:
     explicit TButton(QWidget* parent = nullptr);
 
     QString Caption() const { return text(); }
     void setCaption(const QString& caption) { setText(caption); }
+    // For the handlers; no layout sets it, and uic would call Qt's setEnabled if one did.
     bool Enabled() const { return isEnabled(); }
     void SetEnabled(bool enabled) { setEnabled(enabled); }
 
