@@ -58,12 +58,6 @@ void TForm::setFontHeight(int height)
     ApplyFont();
 }
 
-void TForm::setBorderStyle(BorderStyleKind style)
-{
-    borderStyle_ = style;
-    ApplyFrame();
-}
-
 void TForm::setBorderIcons(BorderIconSet icons)
 {
     borderIcons_ = icons;
@@ -77,30 +71,16 @@ void TForm::ApplyFrame()
     // While the layout loads, Loaded applies the frame once, at the scaled size.
     if (!loaded_)
         return;
-    Qt::WindowFlags flags = Qt::Window;
-    if (borderStyle_ == bsNone) {
-        flags |= Qt::FramelessWindowHint;
-    } else {
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-        if (borderIcons_ & biSystemMenu)
-            flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-        if ((borderIcons_ & biMinimize) && borderStyle_ != bsDialog)
-            flags |= Qt::WindowMinimizeButtonHint;
-        if ((borderIcons_ & biMaximize) && borderStyle_ == bsSizeable)
-            flags |= Qt::WindowMaximizeButtonHint;
-    }
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (borderIcons_ & biSystemMenu)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_ & biMinimize)
+        flags |= Qt::WindowMinimizeButtonHint;
     const bool wasVisible = isVisible();
     setWindowFlags(flags);
 
-    const QSize client(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
-                       MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator));
-    if (borderStyle_ == bsSizeable) {
-        setMinimumSize(0, 0);
-        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-        resize(client);
-    } else {
-        setFixedSize(client);
-    }
+    setFixedSize(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
+                 MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator));
     move(left_, top_);
     if (wasVisible)
         show();

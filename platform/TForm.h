@@ -21,9 +21,10 @@ class TForm : public QWidget {
     Q_PROPERTY(BorderIconSet BorderIcons READ BorderIcons WRITE setBorderIcons)
 
 public:
-    enum BorderStyleKind { bsNone, bsSingle, bsSizeable, bsDialog };
+    // The layouts' one border: a caption and a fixed size.
+    enum BorderStyleKind { bsSingle };
     Q_ENUM(BorderStyleKind)
-    enum BorderIcon { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+    enum BorderIcon { biSystemMenu = 1, biMinimize = 2 };
     Q_DECLARE_FLAGS(BorderIconSet, BorderIcon)
     Q_FLAG(BorderIconSet)
 
@@ -46,7 +47,7 @@ public:
     int FontHeight() const { return fontHeight_; }
     void setFontHeight(int height);
     BorderStyleKind BorderStyle() const { return borderStyle_; }
-    void setBorderStyle(BorderStyleKind style);
+    void setBorderStyle(BorderStyleKind style) { borderStyle_ = style; }
     BorderIconSet BorderIcons() const { return borderIcons_; }
     void setBorderIcons(BorderIconSet icons);
 
@@ -84,8 +85,8 @@ private:
     QString colorName_ = QStringLiteral("clBtnFace");
     QString fontName_ = QStringLiteral("MS Sans Serif");
     int fontHeight_ = 11;
-    BorderStyleKind borderStyle_ = bsSizeable;
-    BorderIconSet borderIcons_ = BorderIconSet(biSystemMenu | biMinimize | biMaximize);
+    BorderStyleKind borderStyle_ = bsSingle;
+    BorderIconSet borderIcons_ = BorderIconSet(biSystemMenu | biMinimize);
     int scaleNumerator_ = ScaleDenominator;
     bool loaded_ = false;
 };
