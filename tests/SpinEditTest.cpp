@@ -231,7 +231,7 @@ TEST_F(SpinEditField, KeyDownComesFirstWithKeyCodeAndShiftState)
     std::vector<QString> textWhenSeen;
     QObject::connect(field, &TSpinEdit::OnKeyDown, [&](TObject* sender, WORD& key, TShiftState shift) {
         EXPECT_EQ(sender, field);
-        if (key == VK_SHIFT || key == VK_CONTROL || key == VK_MENU)
+        if (key == 0)  // the modifier keys themselves
             return;
         seen.emplace_back(key, shift);
         textWhenSeen.push_back(field->Text());
