@@ -8,33 +8,11 @@
 
 using namespace Qt::StringLiterals;
 
-QColor ColorToQColor(TColor color)
+QColor ColorFromName(const QString& name)
 {
-    if (color & clSystemColor) {
-        const QPalette palette = QApplication::palette();
-        switch (color) {
-        case clWindowText: return palette.color(QPalette::WindowText);
-        case clBtnFace:
-        default: return palette.color(QPalette::Button);
-        }
-    }
-    return QColor::fromRgb(color & 0xFFFFFFu);
-}
-
-TColor ColorFromName(const QString& name)
-{
-    if (name == u"clWhite")
-        return clWhite;
-    if (name == u"clBlack")
-        return clBlack;
-    if (name == u"clWindowText")
-        return clWindowText;
-    if (name.startsWith(u'#')) {
-        const QColor c = QColor::fromString(name);
-        if (c.isValid())
-            return c.rgb() & 0xFFFFFFu;
-    }
-    return clBtnFace;
+    if (name != u"clBtnFace")
+        qWarning("No colour is named %s; clBtnFace is used", qUtf8Printable(name));
+    return QApplication::palette().color(QPalette::Button);
 }
 
 void RegisterFontSubstitutes()

@@ -1,22 +1,15 @@
 // Colours and fonts as the layouts name them.
 #pragma once
 
-#include "hexagrams/RasterSurface.h"
-
 #include <QColor>
 #include <QFont>
 #include <QString>
 
 class QWidget;
 
-// System colours follow the desktop's palette.
-inline constexpr TColor clSystemColor = 0x80000000u;
-inline constexpr TColor clWindowText = clSystemColor | 8;
-inline constexpr TColor clBtnFace = clSystemColor | 15;
-
-QColor ColorToQColor(TColor color);
-// "clBtnFace", "clWhite", ... or "#RRGGBB"; unknown names give clBtnFace.
-TColor ColorFromName(const QString& name);
+// The colour a layout names. "clBtnFace", the desktop's face of buttons and windows, is the
+// only one the layouts use; any other name draws a warning and gives the same colour.
+QColor ColorFromName(const QString& name);
 
 // Lets the layouts' Windows face names find installed faces with the same metrics.
 void RegisterFontSubstitutes();

@@ -42,7 +42,7 @@ void TForm::setColor(const QString& name)
 {
     colorName_ = name;
     QPalette p = palette();
-    p.setColor(QPalette::Window, ColorToQColor(ColorFromName(name)));
+    p.setColor(QPalette::Window, ColorFromName(name));
     setPalette(p);
 }
 
