@@ -32,9 +32,4 @@ void TPanel::paintEvent(QPaintEvent*)
     };
     bevel(outer_);
     bevel(inner_);
-
-    if (!caption_.isEmpty()) {
-        painter.setPen(palette().color(QPalette::WindowText));
-        painter.drawText(r, Qt::AlignCenter, caption_);
-    }
 }

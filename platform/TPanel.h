@@ -1,4 +1,4 @@
-// A container with a one-pixel raised outer bevel and a lowered inner one.
+// A container with a one-pixel raised outer bevel and a lowered inner one, and no caption.
 #pragma once
 
 #include <QWidget>
@@ -8,7 +8,6 @@ class TPanel : public QWidget {
     Q_PROPERTY(BevelKind BevelOuter READ BevelOuter WRITE setBevelOuter)
     Q_PROPERTY(BevelKind BevelInner READ BevelInner WRITE setBevelInner)
     Q_PROPERTY(int BevelWidth READ BevelWidth WRITE setBevelWidth)
-    Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
 
 public:
     enum BevelKind { bvNone, bvLowered, bvRaised };
@@ -22,8 +21,6 @@ public:
     void setBevelInner(BevelKind b) { inner_ = b; update(); }
     int BevelWidth() const { return bevelWidth_; }
     void setBevelWidth(int w) { bevelWidth_ = w; update(); }
-    QString Caption() const { return caption_; }
-    void setCaption(const QString& c) { caption_ = c; update(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,5 +29,4 @@ private:
     BevelKind outer_ = bvRaised;
     BevelKind inner_ = bvNone;
     int bevelWidth_ = 1;
-    QString caption_;
 };
