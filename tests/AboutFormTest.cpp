@@ -96,11 +96,12 @@ TEST_F(AboutWindow, PicturesAreDrawnStretchedIntoTheirBoxes)
     ClickAbout();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(AboutForm));
     for (TImage* image : {AboutForm->Image1, AboutForm->Image2}) {
+        SCOPED_TRACE(image->objectName().toStdString());
         ASSERT_NE(image->Jpeg(), nullptr);
         EXPECT_TRUE(image->Stretch());
         const double dark = DarkShare(image);
-        EXPECT_GT(dark, 0.03) << image->objectName().toStdString();
-        EXPECT_LT(dark, 0.6) << image->objectName().toStdString();
+        EXPECT_GT(dark, 0.03);
+        EXPECT_LT(dark, 0.6);
     }
     EXPECT_EQ(AboutForm->Image1->Jpeg()->Width(), 326);
     EXPECT_EQ(AboutForm->Image1->Jpeg()->Height(), 308);

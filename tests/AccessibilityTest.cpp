@@ -39,9 +39,10 @@ TEST_F(Accessibility, EveryControlHasAName)
         {AboutForm->Image1, u"Восемь триграмм вокруг знака инь-ян"},
         {AboutForm->Image2, u"Надпись ГЕКСАГРАФ"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Accessible(c.control, QAccessible::Name), QString::fromUtf16(c.name))
-            << c.control->objectName().toStdString();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
+        EXPECT_EQ(Accessible(c.control, QAccessible::Name), QString::fromUtf16(c.name));
+    }
     EXPECT_EQ(Accessible(AboutForm->Label1, QAccessible::Name), AboutForm->Label1->Caption());
 }
 
@@ -56,6 +57,7 @@ TEST_F(Accessibility, FigureIsDescribedInWords)
         {"1", u"Гексаграмма 1, черты сверху вниз: сплошная, сплошная, сплошная, сплошная, сплошная, сплошная"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("hexagram ") + c.typed);
         MainForm->ValueEdit->setText(QString::fromLatin1(c.typed));
         MainForm->ShowButton->click();
         EXPECT_EQ(Accessible(MainForm->DrawBox, QAccessible::Description), QString::fromUtf16(c.description));

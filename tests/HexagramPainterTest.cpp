@@ -44,12 +44,13 @@ protected:
 TEST_F(HexagramPainter, PixelsThatNeverChange)
 {
     for (HexagramNumber n = 1; n <= 64; ++n) {
+        SCOPED_TRACE("hexagram " + std::to_string(n));
         const MemoryRaster r = Painted(n);
         for (auto [x, y] : {std::pair{5, 25}, {275, 25}, {130, 5}, {130, 244}, {130, 40}})
-            EXPECT_EQ(r.Pixel(x, y), clWhite) << "hexagram " << n << " at " << x << ',' << y;
+            EXPECT_EQ(r.Pixel(x, y), clWhite) << "white at " << x << ',' << y;
         for (auto [x, y] : {std::pair{10, 10}, {270, 39}})
-            EXPECT_EQ(r.Pixel(x, y), clBlack) << "hexagram " << n << " at " << x << ',' << y;
-        EXPECT_EQ(r.Pixel(130, 25), IsWholeLine(n, 0) ? clBlack : clWhite) << n;
+            EXPECT_EQ(r.Pixel(x, y), clBlack) << "black at " << x << ',' << y;
+        EXPECT_EQ(r.Pixel(130, 25), IsWholeLine(n, 0) ? clBlack : clWhite) << "the top bar's break";
     }
 }
 
@@ -59,16 +60,17 @@ TEST_F(HexagramPainter, BarExtentsAt281)
     const Runs whole{{10, 271}};
     const Runs broken{{10, 120}, {160, 271}};
     for (HexagramNumber n : {1, 2, 3, 63}) {
+        SCOPED_TRACE("hexagram " + std::to_string(n));
         const MemoryRaster r = Painted(n);
         for (int k = 0; k < 6; ++k) {
             const Runs expected = IsWholeLine(n, k) ? whole : broken;
-            EXPECT_EQ(BlackRuns(r, 40 * k + 10), expected) << n << " bar " << k;
-            EXPECT_EQ(BlackRuns(r, 40 * k + 39), expected) << n << " bar " << k;
-            EXPECT_TRUE(BlackRuns(r, 40 * k + 9).empty()) << n << " above bar " << k;
-            EXPECT_TRUE(BlackRuns(r, 40 * k + 40).empty()) << n << " below bar " << k;
+            EXPECT_EQ(BlackRuns(r, 40 * k + 10), expected) << "bar " << k;
+            EXPECT_EQ(BlackRuns(r, 40 * k + 39), expected) << "bar " << k;
+            EXPECT_TRUE(BlackRuns(r, 40 * k + 9).empty()) << "above bar " << k;
+            EXPECT_TRUE(BlackRuns(r, 40 * k + 40).empty()) << "below bar " << k;
         }
         for (int y = 240; y < BoxHeight; ++y)
-            EXPECT_TRUE(BlackRuns(r, y).empty()) << n << " bottom margin " << y;
+            EXPECT_TRUE(BlackRuns(r, y).empty()) << "bottom margin " << y;
     }
 }
 

@@ -36,8 +36,10 @@ TEST_F(HexagramTables, LineReadings)
         {1, "WWWWWW"}, {2, "BBBBBB"}, {3, "BWBBBW"}, {43, "BWWWWW"},
         {63, "BWBWBW"}, {64, "WBWBWB"}, {12, "WWWBBB"}, {11, "BBBWWW"},
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(Reading(c.n), c.fromTop) << "hexagram " << c.n;
+    for (const auto& c : cases) {
+        SCOPED_TRACE("hexagram " + std::to_string(c.n));
+        EXPECT_EQ(Reading(c.n), c.fromTop);
+    }
 }
 
 TEST_F(HexagramTables, ReverseIndex)
@@ -47,10 +49,11 @@ TEST_F(HexagramTables, ReverseIndex)
         TrigramIndex lower, upper;
     } cases[] = {{10, 1, 0}, {11, 0, 7}, {12, 7, 0}, {3, 3, 5}, {63, 2, 5}, {64, 5, 2}};
     for (const auto& c : cases) {
-        EXPECT_EQ(LowerTrigram(c.n), c.lower) << c.n;
-        EXPECT_EQ(UpperTrigram(c.n), c.upper) << c.n;
-        EXPECT_EQ(LowerTrigramOf[c.n - 1], c.lower) << c.n;
-        EXPECT_EQ(UpperTrigramOf[c.n - 1], c.upper) << c.n;
+        SCOPED_TRACE("hexagram " + std::to_string(c.n));
+        EXPECT_EQ(LowerTrigram(c.n), c.lower);
+        EXPECT_EQ(UpperTrigram(c.n), c.upper);
+        EXPECT_EQ(LowerTrigramOf[c.n - 1], c.lower);
+        EXPECT_EQ(UpperTrigramOf[c.n - 1], c.upper);
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/IntConversion.h"
 
+#include "RowName.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
@@ -43,13 +45,13 @@ const Case kCases[] = {
 TEST(IntConversion, TableOfForms)
 {
     for (const Case& c : kCases) {
+        SCOPED_TRACE(Quoted(c.text));
         const auto value = ConvertToInt32(c.text);
-        const std::string shown(c.text.begin(), c.text.end());  // enough to name the case
         if (c.expected == kFails) {
-            EXPECT_FALSE(value.has_value()) << '"' << shown << "\" gave " << value.value_or(0);
+            EXPECT_FALSE(value.has_value()) << "gave " << value.value_or(0);
         } else {
-            ASSERT_TRUE(value.has_value()) << '"' << shown << '"';
-            EXPECT_EQ(*value, c.expected) << '"' << shown << '"';
+            ASSERT_TRUE(value.has_value());
+            EXPECT_EQ(*value, c.expected);
         }
     }
 }

@@ -40,10 +40,11 @@ const Picture kPictures[] = {{"trigrams.jpg", 326, 308}, {"title.jpg", 474, 283}
 TEST(JpegDecoder, BothPicturesDecodeInFullColour)
 {
     for (const Picture& p : kPictures) {
+        SCOPED_TRACE(p.file);
         const Bytes data = Read(p.file);
-        ASSERT_FALSE(data.empty()) << p.file;
+        ASSERT_FALSE(data.empty());
         const auto image = Decode(data);
-        ASSERT_TRUE(image) << p.file;
+        ASSERT_TRUE(image);
         EXPECT_EQ(image->width, p.width);
         EXPECT_EQ(image->height, p.height);
         EXPECT_EQ(image->components, 3);
@@ -52,16 +53,17 @@ TEST(JpegDecoder, BothPicturesDecodeInFullColour)
                                         [](std::uint32_t px) { return (px & 0xFF) < 64; });
         const auto light = std::count_if(image->rgb.begin(), image->rgb.end(),
                                          [](std::uint32_t px) { return (px & 0xFF) > 192; });
-        EXPECT_GT(dark, static_cast<long>(image->rgb.size() / 20)) << p.file << ": black drawing";
-        EXPECT_GT(light, static_cast<long>(image->rgb.size() / 2)) << p.file << ": on white";
+        EXPECT_GT(dark, static_cast<long>(image->rgb.size() / 20)) << "black drawing";
+        EXPECT_GT(light, static_cast<long>(image->rgb.size() / 2)) << "on white";
     }
 }
 
 TEST(JpegDecoder, PaletteOutputHasAtMost256Colours)
 {
     for (const Picture& p : kPictures) {
+        SCOPED_TRACE(p.file);
         const auto image = Decode(Read(p.file), JpegOutput::Palette256);
-        ASSERT_TRUE(image) << p.file;
+        ASSERT_TRUE(image);
         EXPECT_EQ(image->width, p.width);
         EXPECT_TRUE(image->rgb.empty());
         ASSERT_FALSE(image->palette.empty());
@@ -112,8 +114,10 @@ TEST(JpegDecoder, DamagedStreamsGiveNothing)
         {"a PNG", png},
         {"text", Bytes{'h', 'e', 'l', 'l', 'o'}},
     };
-    for (const auto& c : cases)
-        EXPECT_FALSE(Decode(c.data).has_value()) << c.what;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_FALSE(Decode(c.data).has_value());
+    }
 }
 
 TEST(JpegDecoder, FlippedBytesInTheScanNeverCrash)

@@ -43,11 +43,12 @@ void ExpectLayout(TForm& form, QSize client96, QPoint outer, std::initializer_li
     EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
 
     for (const Placed& c : controls) {
+        SCOPED_TRACE(c.name);
         auto* w = form.findChild<QWidget*>(QString::fromLatin1(c.name));
-        ASSERT_NE(w, nullptr) << c.name;
-        EXPECT_EQ(w->pos(), QPoint(Scaled(c.at96.x(), line), Scaled(c.at96.y(), line))) << c.name;
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->pos(), QPoint(Scaled(c.at96.x(), line), Scaled(c.at96.y(), line)));
         if (!c.at96.size().isEmpty()) {
-            EXPECT_EQ(w->size(), QSize(Scaled(c.at96.width(), line), Scaled(c.at96.height(), line))) << c.name;
+            EXPECT_EQ(w->size(), QSize(Scaled(c.at96.width(), line), Scaled(c.at96.height(), line)));
         }
     }
 }
@@ -78,8 +79,9 @@ TEST_F(Layout, TabOrderFollowsTheLayout)
     EXPECT_EQ(QApplication::focusWidget(), MainForm->ValueEdit);
     for (QWidget* next : {static_cast<QWidget*>(MainForm->ShowButton), static_cast<QWidget*>(MainForm->AboutButton),
                           static_cast<QWidget*>(MainForm->ValueEdit)}) {
+        SCOPED_TRACE("Tab to " + next->objectName().toStdString());
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        EXPECT_EQ(QApplication::focusWidget(), next) << next->objectName().toStdString();
+        EXPECT_EQ(QApplication::focusWidget(), next);
     }
 }
 

@@ -113,11 +113,12 @@ TEST_F(MainWindow, TextDecidesWhetherShowIsEnabled)
         {u"64"_s, true, 64},    {u"$0000000000000001"_s, true, 1},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE("pasted " + Quoted(c.text));
         BuildHexagramIndex();
         Paste(c.text);
-        EXPECT_EQ(MainForm->ShowButton->Enabled(), c.enabled) << c.text.toStdString();
+        EXPECT_EQ(MainForm->ShowButton->Enabled(), c.enabled);
         PressEnter();
-        EXPECT_EQ(CurrentNumber, c.shown) << c.text.toStdString();
+        EXPECT_EQ(CurrentNumber, c.shown);
         if (c.shown != 0) {
             EXPECT_EQ(MainForm->ValueLabel->Caption(), QString::number(c.shown));
             ExpectFigure(c.shown);
@@ -142,10 +143,13 @@ TEST_F(MainWindow, TypingFollowsTheSameRule)
 TEST_F(MainWindow, EnterActsAsShowWhateverTheModifiers)
 {
     const struct {
+        const char* name;
         const char* text;
         Qt::KeyboardModifiers modifiers;
-    } cases[] = {{"12", Qt::NoModifier}, {"5", Qt::ShiftModifier}, {"40", Qt::ControlModifier}};
+    } cases[] = {{"Enter", "12", Qt::NoModifier}, {"Shift+Enter", "5", Qt::ShiftModifier},
+                 {"Ctrl+Enter", "40", Qt::ControlModifier}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + ", " + c.text);
         Paste(QString::fromLatin1(c.text));
         PressEnter(c.modifiers);
         EXPECT_EQ(CurrentNumber, QString::fromLatin1(c.text).toInt());

@@ -14,3 +14,12 @@ inline void PrintTo(const QRect& r, std::ostream* out)
 {
     *out << r.width() << " x " << r.height() << " at " << r.x() << ", " << r.y();
 }
+
+#include "RowName.h"
+
+#include <QString>
+
+inline std::string Quoted(const QString& text)
+{
+    return Quoted(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+}

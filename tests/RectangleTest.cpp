@@ -46,23 +46,25 @@ TEST(Rectangle, PenOutlinesAndBrushFills)
 TEST(Rectangle, ClipsAndIgnoresEmptyOrInverted)
 {
     const struct {
+        const char* name;
         int x1, y1, x2, y2, painted;
     } cases[] = {
-        {-5, -5, 3, 2, 6},     // clipped at the top left
-        {8, 8, 100, 100, 4},   // clipped at the bottom right
-        {-100, -100, 100, 100, 100},
-        {4, 4, 4, 9, 0},       // empty width
-        {4, 4, 9, 4, 0},       // empty height
-        {7, 2, 3, 6, 0},       // inverted x
-        {2, 7, 6, 3, 0},       // inverted y
-        {10, 0, 20, 10, 0},    // wholly outside
+        {"clipped at the top left", -5, -5, 3, 2, 6},
+        {"clipped at the bottom right", 8, 8, 100, 100, 4},
+        {"clipped all round", -100, -100, 100, 100, 100},
+        {"empty width", 4, 4, 4, 9, 0},
+        {"empty height", 4, 4, 9, 4, 0},
+        {"inverted x", 7, 2, 3, 6, 0},
+        {"inverted y", 2, 7, 6, 3, 0},
+        {"wholly outside", 10, 0, 20, 10, 0},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         MemoryRaster r(10, 10);
         r.SetPenColor(kRed);
         r.SetBrushColor(kRed);
         r.Rectangle(c.x1, c.y1, c.x2, c.y2);
-        EXPECT_EQ(Count(r, kRed), c.painted) << c.x1 << ',' << c.y1 << ',' << c.x2 << ',' << c.y2;
+        EXPECT_EQ(Count(r, kRed), c.painted);
     }
 }
 

@@ -1,6 +1,8 @@
 #include "platform/Beep.h"
 #include "platform/TSpinEdit.h"
 
+#include "QtPrint.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -74,8 +76,9 @@ TEST_F(SpinEditField, ValueIsTheConversionOrTheMinimum)
         int value;
     } cases[] = {{u"12", 12}, {u"99", 99}, {u"-3", -3}, {u"$10", 16}, {u"", 1}, {u"abc", 1}, {u"1,5", 1}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(Quoted(c.text));
         field->setText(QString::fromUtf16(c.text));
-        EXPECT_EQ(field->Value(), c.value) << QString::fromUtf16(c.text).toStdString();
+        EXPECT_EQ(field->Value(), c.value);
     }
 }
 
@@ -97,9 +100,10 @@ TEST_F(SpinEditField, TypingFiltersCharactersAndBeepsForTheRest)
                    {Qt::Key_Enter, u"\r"_s}, {static_cast<Qt::Key>(0x41F), u"п"_s},
                    {static_cast<Qt::Key>(0xFF17), u"\uFF17"_s}};
     for (const auto& r : refused) {
+        SCOPED_TRACE("typed " + Quoted(r.text));
         const int before = beeps;
         QTest::sendKeyEvent(QTest::Click, field, r.key, r.text, Qt::NoModifier);
-        EXPECT_EQ(beeps, before + 1) << r.text.toStdString();
+        EXPECT_EQ(beeps, before + 1);
     }
     EXPECT_EQ(field->Text(), u"12+-,"_s);
 
@@ -112,6 +116,7 @@ TEST_F(SpinEditField, PasteAndCutTakeAnyText)
 {
     const QString texts[] = {u"  $3F"_s, u"abc"_s, u"\u0661\u0662"_s, u"+7"_s, QString(100000, u'7')};
     for (const QString& t : texts) {
+        SCOPED_TRACE("pasted " + Quoted(t));
         changes.clear();
         Paste(t);
         EXPECT_EQ(field->Text(), t);
@@ -136,11 +141,12 @@ TEST_F(SpinEditField, LeavingClampsValuesOutOfRangeOnly)
     } cases[] = {{u"99", u"64"}, {u"0", u"1"}, {u"-3", u"1"}, {u"$FFFFFFFF", u"1"}, {u"2147483647", u"64"},
                  {u"12", u"12"}, {u"abc", u"abc"}, {u"", u""}, {u"1,5", u"1,5"}, {u"007", u"007"}};
     for (const auto& c : cases) {
+        SCOPED_TRACE("left at " + Quoted(c.typed));
         field->setFocus(Qt::OtherFocusReason);
         field->setText(QString::fromUtf16(c.typed));
         changes.clear();
         other->setFocus(Qt::TabFocusReason);
-        EXPECT_EQ(field->Text(), QString::fromUtf16(c.after)) << QString::fromUtf16(c.typed).toStdString();
+        EXPECT_EQ(field->Text(), QString::fromUtf16(c.after));
         const bool clamped = QString::fromUtf16(c.typed) != QString::fromUtf16(c.after);
         EXPECT_EQ(changes.size(), clamped ? 1u : 0u);
     }
@@ -169,14 +175,14 @@ TEST_F(SpinEditField, ArrowsAndKeysStepWithinTheBounds)
                  {u"-2147483648", -1, u"1"}, {u"$7FFFFFFF", +1, u"64"}};
     for (const auto& c : cases) {
         for (bool mouse : {false, true}) {
+            SCOPED_TRACE(Quoted(c.start) + (c.direction > 0 ? " up" : " down") + (mouse ? " by mouse" : " by key"));
             field->setText(QString::fromUtf16(c.start));
             changes.clear();
             if (mouse)
                 QTest::mouseClick(c.direction > 0 ? field->UpButton() : field->DownButton(), Qt::LeftButton);
             else
                 QTest::keyClick(field, c.direction > 0 ? Qt::Key_Up : Qt::Key_Down);
-            EXPECT_EQ(field->Text(), QString::fromUtf16(c.after))
-                << QString::fromUtf16(c.start).toStdString() << (mouse ? " by mouse" : " by key");
+            EXPECT_EQ(field->Text(), QString::fromUtf16(c.after));
         }
     }
     EXPECT_EQ(beeps, 0);
