@@ -26,9 +26,9 @@ int main(int argc, char** argv)
     for (int i = 5; i < argc; i += 6) {
         const QString text = QString::fromUtf8(argv[i + 5]);
         QWidget* control = std::strcmp(argv[i], "edit") == 0 ? static_cast<QWidget*>(new QLineEdit(text, &window))
-                                                              : new QPushButton(text, &window);
-        control->setGeometry(std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3]),
-                             std::atoi(argv[i + 4]));
+                                                             : new QPushButton(text, &window);
+        control->setGeometry(
+            std::atoi(argv[i + 1]), std::atoi(argv[i + 2]), std::atoi(argv[i + 3]), std::atoi(argv[i + 4]));
     }
     window.show();
     return app.exec();

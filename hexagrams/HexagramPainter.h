@@ -9,7 +9,7 @@
 inline constexpr int BarCount = 6;
 inline constexpr int FigureMargin = 10;  // left, top and right of the bars
 inline constexpr int BarHeight = 30;
-inline constexpr int BarGap = 10;        // between one bar and the next
+inline constexpr int BarGap = 10;  // between one bar and the next
 inline constexpr int BarPitch = BarHeight + BarGap;
 inline constexpr int BreakHalfWidth = 20;  // a broken bar leaves this much either side of the middle
 

@@ -7,8 +7,7 @@
 
 #include "TForm.h"
 
-template <class Layout>
-class TFormOf : public TForm, public Layout {
+template <class Layout> class TFormOf : public TForm, public Layout {
 protected:
     TFormOf() = default;
 
@@ -17,8 +16,7 @@ private:
     virtual void MadeByNewForm() = 0;
 };
 
-template <class Form>
-Form* NewForm()
+template <class Form> Form* NewForm()
 {
     struct Made final : Form {
         Made()
@@ -26,7 +24,7 @@ Form* NewForm()
             this->setupUi(this);
             this->Loaded();
         }
-        void MadeByNewForm() override {}
+        void MadeByNewForm() override { }
     };
     return new Made;
 }
