@@ -83,10 +83,11 @@ TEST_F(Accessibility, ControlsHaveTheRolesAndInterfacesOfTheirKinds)
         {AboutForm->Image2, QAccessible::Graphic, QAccessible::ImageInterface},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.control->objectName().toStdString());
         QAccessibleInterface* face = QAccessible::queryAccessibleInterface(c.control);
-        ASSERT_TRUE(face) << c.control->objectName().toStdString();
-        EXPECT_EQ(face->role(), c.role) << c.control->objectName().toStdString();
-        EXPECT_TRUE(face->interface_cast(c.interface)) << c.control->objectName().toStdString();
+        ASSERT_TRUE(face);
+        EXPECT_EQ(face->role(), c.role);
+        EXPECT_TRUE(face->interface_cast(c.interface));
     }
     // The field's arrows are stepped through its value, as a spin box's own are.
     EXPECT_EQ(QAccessible::queryAccessibleInterface(MainForm->ValueEdit)->childCount(), 0);
@@ -97,9 +98,10 @@ TEST_F(Accessibility, LabelsReadTheirCaptions)
     MainForm->ValueEdit->setText(u"42"_s);
     MainForm->ShowButton->click();
     for (TLabel* label : {MainForm->ValueLabel, AboutForm->Label1, AboutForm->Label2, AboutForm->Label3}) {
+        SCOPED_TRACE(label->objectName().toStdString());
         QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(label)->textInterface();
-        EXPECT_EQ(text->text(0, text->characterCount()), label->Caption()) << label->objectName().toStdString();
-        EXPECT_EQ(text->text(1, 2), label->Caption().mid(1, 1)) << label->objectName().toStdString();
+        EXPECT_EQ(text->text(0, text->characterCount()), label->Caption());
+        EXPECT_EQ(text->text(1, 2), label->Caption().mid(1, 1));
     }
 }
 
@@ -114,16 +116,18 @@ TEST_F(Accessibility, FieldValueFollowsItsText)
         QVariant value;
     } read[] = {{"12", 12}, {"+7", 7}, {" $3F", 63}, {"99", 99}, {"abc", QVariant()}, {"", QVariant()}};
     for (const auto& c : read) {
+        SCOPED_TRACE("text " + Quoted(QString::fromLatin1(c.text)));
         MainForm->ValueEdit->setText(QString::fromLatin1(c.text));
-        EXPECT_EQ(value->currentValue(), c.value) << c.text;
+        EXPECT_EQ(value->currentValue(), c.value);
     }
     const struct {
         int set;
         const char* text;
     } written[] = {{30, "30"}, {99, "64"}, {0, "1"}};
     for (const auto& c : written) {
+        SCOPED_TRACE("value set to " + std::to_string(c.set));
         value->setCurrentValue(c.set);
-        EXPECT_EQ(MainForm->ValueEdit->Text(), QString::fromLatin1(c.text)) << c.set;
+        EXPECT_EQ(MainForm->ValueEdit->Text(), QString::fromLatin1(c.text));
     }
 }
 
