@@ -78,6 +78,16 @@ bool TSpinEdit::IsAcceptedCharacter(QChar c) const
     return QLocale().decimalPoint() == QString(c);
 }
 
+bool TSpinEdit::IsTypedCharacter(const QKeyEvent& event)
+{
+    // With Ctrl held a key is a command (copy, paste, ...), not a typed character.
+    if ((event.modifiers() & Qt::ControlModifier) && !(event.modifiers() & Qt::AltModifier))
+        return false;
+    // Qt numbers the editing and function keys from Key_Escape on. Whatever text the window
+    // system gives them (X11's Delete carries "\x7f"), they edit, and are not typed.
+    return event.key() < Qt::Key_Escape || event.key() == Qt::Key_unknown;
+}
+
 void TSpinEdit::keyPressEvent(QKeyEvent* event)
 {
     WORD key = VirtualKeyOf(*event);
@@ -92,9 +102,7 @@ void TSpinEdit::keyPressEvent(QKeyEvent* event)
         event->accept();
         return;
     }
-    // With Ctrl held a key is a command (copy, paste, ...), not a typed character.
-    const bool command = (event->modifiers() & Qt::ControlModifier) && !(event->modifiers() & Qt::AltModifier);
-    const QString typed = command ? QString() : event->text();
+    const QString typed = IsTypedCharacter(*event) ? event->text() : QString();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter || std::any_of(typed.begin(), typed.end(), [this](QChar c) { return !IsAcceptedCharacter(c); })) {
         MessageBeep();

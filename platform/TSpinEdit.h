@@ -55,6 +55,7 @@ private:
     int Clamped(long long v) const;
     QToolButton* MakeArrow(Qt::ArrowType arrow, int direction);
     bool IsAcceptedCharacter(QChar c) const;
+    static bool IsTypedCharacter(const QKeyEvent& event);
 
     int minValue_ = 0;
     int maxValue_ = 0;

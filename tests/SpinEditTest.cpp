@@ -112,6 +112,35 @@ TEST_F(SpinEditField, TypingFiltersCharactersAndBeepsForTheRest)
     EXPECT_EQ(beeps, 9);
 }
 
+TEST_F(SpinEditField, EditingKeysEditWhateverTextTheyCarry)
+{
+    // X11 gives Delete the text "\x7f"; the keys edit as they do with no text at all.
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QString text;
+        bool selected;  // the whole text, or else the caret at the start
+        const char16_t* after;
+    } cases[] = {{Qt::Key_Delete, Qt::NoModifier, u"\x7f"_s, false, u"2"},
+                 {Qt::Key_Delete, Qt::KeypadModifier, u"\x7f"_s, false, u"2"},
+                 {Qt::Key_Delete, Qt::ShiftModifier, u"\x7f"_s, true, u""},
+                 {Qt::Key_Backspace, Qt::NoModifier, u"\b"_s, true, u""},
+                 {Qt::Key_Insert, Qt::ShiftModifier, QString(), true, u""},
+                 {Qt::Key_End, Qt::NoModifier, u"\x7f"_s, true, u"12"}};
+    field->setFocus(Qt::OtherFocusReason);
+    for (const auto& c : cases) {
+        QApplication::clipboard()->clear();
+        field->setText(u"12"_s);
+        if (c.selected)
+            field->selectAll();
+        else
+            field->setCursorPosition(0);
+        QTest::sendKeyEvent(QTest::Click, field, c.key, c.text, c.modifiers);
+        EXPECT_EQ(field->Text(), QString::fromUtf16(c.after)) << QKeySequence(c.key | c.modifiers).toString().toStdString();
+    }
+    EXPECT_EQ(beeps, 0);
+}
+
 TEST_F(SpinEditField, PasteAndCutTakeAnyText)
 {
     const QString texts[] = {u"  $3F"_s, u"abc"_s, u"\u0661\u0662"_s, u"+7"_s, QString(100000, u'7')};
