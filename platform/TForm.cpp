@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QPainter>
 
 #include "TLabel.h"
@@ -153,4 +154,13 @@ void TForm::closeEvent(QCloseEvent* event)
     event->ignore();
     hide();
     emit Closed();
+}
+
+void TForm::keyPressEvent(QKeyEvent* event)
+{
+    if (escapeCloses_ && event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }

@@ -19,6 +19,7 @@ class TForm : public QWidget {
     Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
     Q_PROPERTY(BorderStyleKind BorderStyle READ BorderStyle WRITE setBorderStyle)
     Q_PROPERTY(BorderIconSet BorderIcons READ BorderIcons WRITE setBorderIcons)
+    Q_PROPERTY(bool EscapeCloses READ EscapeCloses WRITE setEscapeCloses)
 
 public:
     // The layouts' one border: a caption and a fixed size.
@@ -50,6 +51,9 @@ public:
     void setBorderStyle(BorderStyleKind style) { borderStyle_ = style; }
     BorderIconSet BorderIcons() const { return borderIcons_; }
     void setBorderIcons(BorderIconSet icons);
+    // Escape closes the window as its close box does: for windows that may have no frame to close.
+    bool EscapeCloses() const { return escapeCloses_; }
+    void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
 
     // The ratio by which Loaded scaled the layout: the window font's line height over 13.
     int ScaleNumerator() const { return scaleNumerator_; }
@@ -72,6 +76,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void ApplyFont();
@@ -87,6 +92,7 @@ private:
     int fontHeight_ = 11;
     BorderStyleKind borderStyle_ = bsSingle;
     BorderIconSet borderIcons_ = BorderIconSet(biSystemMenu | biMinimize);
+    bool escapeCloses_ = false;
     int scaleNumerator_ = ScaleDenominator;
     bool loaded_ = false;
 };

@@ -75,6 +75,24 @@ TEST_F(AboutWindow, ClosingHidesAndTheNextClickShowsTheSameWindow)
     EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_s);
 }
 
+TEST_F(AboutWindow, EscapeClosesItAsTheCloseBoxDoes)
+{
+    ClickAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(AboutForm));
+    int closed = 0;
+    QObject::connect(AboutForm, &TForm::Closed, [&] { ++closed; });
+    QTest::keyClick(AboutForm, Qt::Key_Escape);
+    EXPECT_FALSE(AboutForm->isVisible());
+    EXPECT_EQ(closed, 1);
+    EXPECT_TRUE(MainForm->isVisible());
+
+    // The main window is closed only by its close box: Escape in it does nothing.
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    QTest::keyClick(MainForm, Qt::Key_Escape);
+    EXPECT_TRUE(MainForm->isVisible());
+}
+
 TEST_F(AboutWindow, MainWindowKeepsWorkingWhileItIsOpen)
 {
     ClickAbout();
