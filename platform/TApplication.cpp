@@ -2,8 +2,11 @@
 
 #include <QApplication>
 
+#include <cstdio>
+
 #include "Accessibility.h"
 #include "Graphics.h"
+#include "ScreenDepth.h"
 #include "TForm.h"
 
 namespace {
@@ -47,6 +50,13 @@ void TApplication::Adopt(TForm* form)
 
 int TApplication::Run()
 {
+    // Qt's widgets crash painting on such a screen: better to say so and stop.
+    if (const int depth = ScreenDepth(); depth > 0 && depth < LeastPaintableDepth) {
+        std::fprintf(stderr, "%s: the screen has %d bits per pixel; the program needs at least %d.\n",
+                     qPrintable(QCoreApplication::applicationName()), depth, LeastPaintableDepth);
+        Terminate();
+        return 1;
+    }
     if (mainForm_)
         mainForm_->Show();
     QApplication::exec();

@@ -1,10 +1,8 @@
 #include "TJPEGImage.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
-
 #include "JpegDecoder.h"
+#include "ScreenDepth.h"
 
 TJPEGImage TJPEGImage::FromResource(const QString& path)
 {
@@ -29,8 +27,8 @@ int TJPEGImage::Components()
 
 static bool ScreenHasPalette()
 {
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    return screen && screen->depth() <= 8;
+    const int depth = ScreenDepth();
+    return depth > 0 && depth <= PaletteDepth;
 }
 
 const QImage& TJPEGImage::Bitmap()

@@ -1,5 +1,7 @@
 #include "FreshStart.h"
 
+#include "platform/ScreenDepth.h"
+
 #include <QApplication>
 
 using namespace Qt::StringLiterals;
@@ -136,6 +138,23 @@ TEST_F(AboutWindow, PaletteScreensGet256Colours)
     EXPECT_EQ(bitmap.format(), QImage::Format_Indexed8);
     EXPECT_LE(bitmap.colorCount(), 256);
     EXPECT_EQ(bitmap.size(), QSize(326, 308));
+}
+
+TEST_F(AboutWindow, TheAutomaticChoiceFollowsTheScreensDepth)
+{
+    const struct {
+        int depth;
+        QImage::Format format;
+    } cases[] = {{1, QImage::Format_Indexed8}, {8, QImage::Format_Indexed8}, {15, QImage::Format_RGB32},
+                 {16, QImage::Format_RGB32}, {24, QImage::Format_RGB32}, {32, QImage::Format_RGB32}};
+    for (const auto& c : cases) {
+        SetScreenDepthForTest(c.depth);
+        TJPEGImage picture = TJPEGImage::FromResource(u":/pictures/title.jpg"_s);
+        EXPECT_EQ(picture.PixelFormat(), TJPEGImage::jfAuto);
+        EXPECT_EQ(picture.Bitmap().format(), c.format) << c.depth << " bits";
+        EXPECT_EQ(picture.Bitmap().size(), QSize(474, 283)) << c.depth << " bits";
+    }
+    SetScreenDepthForTest(0);
 }
 
 TEST_F(AboutWindow, DamagedPictureLeavesTheBoxBlank)

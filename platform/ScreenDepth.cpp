@@ -1,0 +1,18 @@
+#include "ScreenDepth.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace {
+int testDepth = 0;
+}  // namespace
+
+int ScreenDepth()
+{
+    if (testDepth > 0)
+        return testDepth;
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->depth() : 0;
+}
+
+void SetScreenDepthForTest(int depth) { testDepth = depth; }
