@@ -3,8 +3,12 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
+#include <QWindow>
 
+#include "Placement.h"
 #include "TLabel.h"
 #include "TPanel.h"
 
@@ -82,9 +86,21 @@ void TForm::ApplyFrame()
 
     setFixedSize(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
                  MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator));
-    move(left_, top_);
+    Place();
     if (wasVisible)
         show();
+}
+
+void TForm::Place()
+{
+    // The frame counts once the window system has told it, after the window is first shown.
+    const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
+    const QRect outer(left_, top_, width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
+    const QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    move(screen ? FittedPosition(outer, screen->availableGeometry()) : outer.topLeft());
+    framePlaced_ = !frame.isNull();
 }
 
 void TForm::Loaded()
@@ -129,6 +145,9 @@ bool TForm::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate)
         emit OnActivate(this);
+    // The window manager has framed the window: now it is known whether the frame fits too.
+    if (event->type() == QEvent::Move && loaded_ && !framePlaced_ && isVisible())
+        Place();
     return QWidget::event(event);
 }
 

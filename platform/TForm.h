@@ -81,6 +81,7 @@ protected:
 private:
     void ApplyFont();
     void ApplyFrame();
+    void Place();
     void ScaleChildren(QWidget* parent);
 
     int left_ = 0;
@@ -95,6 +96,7 @@ private:
     bool escapeCloses_ = false;
     int scaleNumerator_ = ScaleDenominator;
     bool loaded_ = false;
+    bool framePlaced_ = false;
 };
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(TForm::BorderIconSet)

@@ -13,7 +13,7 @@ PROGRAM_NAME = "geksagraf"
 
 
 class Desktop:
-    def __init__(self, program, window_manager=True, width=1280, height=900):
+    def __init__(self, program, window_manager=True, width=1280, height=900, depth=24):
         self.program = program
         self.xvfb = self.wm = self.app = self.bus = self.accessible = None
         self.runtime = tempfile.mkdtemp(prefix="geksagraf-e2e-")
@@ -27,7 +27,7 @@ class Desktop:
     def _start_desktop(self, window_manager, width, height):
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x24",
+            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x{depth}",
              "-nolisten", "tcp", "-noreset"],
             pass_fds=(write_fd,), stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write_fd)
