@@ -8,6 +8,7 @@
 #include "Graphics.h"
 #include "ScreenDepth.h"
 #include "TForm.h"
+#include "WindowSystem.h"
 
 namespace {
 TApplication instance;
@@ -28,6 +29,7 @@ void TApplication::Initialize(const char* programName)
     if (qEnvironmentVariableIsEmpty("LC_ALL") && qEnvironmentVariableIsEmpty("LC_CTYPE") &&
         qEnvironmentVariableIsEmpty("LANG"))
         qputenv("LC_CTYPE", "C.UTF-8");
+    ChooseWindowSystem();
     argv_[0] = const_cast<char*>(programName);
     qt_ = std::make_unique<QApplication>(argc_, argv_);
     QApplication::setQuitOnLastWindowClosed(false);

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "FixedWindowSize.h"
 #include "Placement.h"
 #include "TLabel.h"
 #include "TPanel.h"
@@ -84,8 +85,8 @@ void TForm::ApplyFrame()
     const bool wasVisible = isVisible();
     setWindowFlags(flags);
 
-    setFixedSize(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
-                 MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator));
+    SetFixedWindowSize(this, QSize(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
+                                   MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator)));
     Place();
     if (wasVisible)
         show();

@@ -25,6 +25,8 @@ group_packages() {
     echo desktop-file-utils appstream
     # The end-to-end tests find controls over a private D-Bus session and AT-SPI bus, with pyatspi.
     echo dbus-daemon at-spi2-core python3-pyatspi
+    # The Wayland tests: a headless compositor and Qt's Wayland plugin.
+    echo weston qt6-wayland
     ;;
   bench)
     group_packages run

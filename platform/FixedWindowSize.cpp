@@ -1,0 +1,60 @@
+#include "FixedWindowSize.h"
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace {
+
+bool CompositorDecidesMaximise() { return QGuiApplication::platformName().startsWith(u"wayland"); }
+
+class SizeKeeper : public QObject {
+public:
+    static constexpr const char* Name = "qt_fixed_window_size";
+
+    explicit SizeKeeper(QWidget* window) : QObject(window), window_(window)
+    {
+        setObjectName(QLatin1StringView(Name));
+        window->installEventFilter(this);
+    }
+
+    QSize size;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        const bool maximised = window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
+        if (event->type() == QEvent::Paint && maximised)
+            // Asked back once the maximised frame is committed: asked earlier, the compositor
+            // takes the request for one about the state it has, and drops it.
+            QTimer::singleShot(0, this, [this] { window_->windowHandle()->setWindowState(Qt::WindowNoState); });
+        else if (event->type() == QEvent::Resize && !maximised && window_->size() != size)
+            // A drag on the frame's edge: smaller than the compositor offers is always allowed.
+            QTimer::singleShot(0, this, [this] { window_->resize(size); });
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+void SetFixedWindowSize(QWidget* window, QSize size)
+{
+    if (!CompositorDecidesMaximise()) {
+        window->setFixedSize(size);
+        return;
+    }
+    // No maximum: with one, Qt would keep the size the compositor configured as maximised.
+    auto* keeper = static_cast<SizeKeeper*>(
+        window->findChild<QObject*>(QLatin1StringView(SizeKeeper::Name), Qt::FindDirectChildrenOnly));
+    if (!keeper)
+        keeper = new SizeKeeper(window);
+    keeper->size = size;
+    window->setMinimumSize(size);
+    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->resize(size);
+}

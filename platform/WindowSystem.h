@@ -1,0 +1,6 @@
+// Which of the desktop's window systems the program opens its windows on.
+#pragma once
+
+// Before the Qt application exists: X11 where a Wayland session offers it too (XWayland) and
+// the user has not chosen a platform, because only X11 lets a window keep its laid-out place.
+void ChooseWindowSystem();

@@ -1,0 +1,55 @@
+// The windows on a Wayland compositor: a maximise request, as Qt's title bar makes it, leaves
+// each at its fixed size. A compositor that takes offence ends the connection and the test.
+#include "FreshStart.h"
+
+#include <QWindow>
+#include <QWindowStateChangeEvent>
+
+namespace {
+
+// The states the window system has put a window in, in order.
+class StateLog : public QObject {
+public:
+    explicit StateLog(QWidget* window) : window_(window) { window->installEventFilter(this); }
+    ~StateLog() override { window_->removeEventFilter(this); }
+
+    std::vector<Qt::WindowStates> states;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::WindowStateChange)
+            states.push_back(window_->windowState());
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+class OnWayland : public FreshStart {};
+
+TEST_F(OnWayland, AMaximiseRequestLeavesTheFixedSize)
+{
+    for (TForm* form : std::initializer_list<TForm*>{MainForm, AboutForm}) {
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        const QSize fixed = form->size();
+        for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
+            const std::string what = form->objectName().toStdString() + (state == Qt::WindowMaximized ? " maximised" : " full screen");
+            StateLog log(form);
+            form->windowHandle()->setWindowState(state);
+            // Granted by the compositor, then restored: by then it has judged the maximised frame.
+            EXPECT_TRUE(QTest::qWaitFor([&] {
+                return log.states.size() >= 2 && log.states.front() == state && log.states.back() == Qt::WindowNoState;
+            })) << what;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == fixed; }))
+                << what << ": " << form->width() << "x" << form->height();
+        }
+        // As a drag on the frame's edge leaves it.
+        form->resize(fixed + QSize(50, 40));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == fixed; })) << form->objectName().toStdString();
+    }
+}
+
+}  // namespace
