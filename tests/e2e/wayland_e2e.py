@@ -34,9 +34,12 @@ class Weston:
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime)
         env.pop("DISPLAY", None)
         env.pop("WAYLAND_DISPLAY", None)
-        # --debug lets weston-screenshooter take pictures.
+        # Weston 12 renamed the backends and the renderer switch; --debug lets weston-screenshooter work.
+        version = subprocess.run(["weston", "--version"], capture_output=True, text=True).stdout.split()[-1]
+        backend = (["--backend=headless", "--renderer=pixman"] if int(version.split(".")[0]) >= 12
+                   else ["--backend=headless-backend.so", "--use-pixman"])
         self.process = subprocess.Popen(
-            ["weston", "--backend=headless-backend.so", "--use-pixman", f"--width={width}", f"--height={height}",
+            ["weston", *backend, f"--width={width}", f"--height={height}",
              "--socket=wayland-geksagraf", "--idle-time=0", "--debug"],
             env=env, cwd=self.runtime, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         wait_for(lambda: os.path.exists(self.socket) or self.process.poll() is not None, "weston")
