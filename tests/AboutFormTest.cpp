@@ -146,7 +146,7 @@ TEST_F(AboutWindow, TheAutomaticChoiceFollowsTheScreensDepth)
         int depth;
         QImage::Format format;
     } cases[] = {{1, QImage::Format_Indexed8}, {8, QImage::Format_Indexed8}, {15, QImage::Format_RGB32},
-                 {16, QImage::Format_RGB32}, {24, QImage::Format_RGB32}, {32, QImage::Format_RGB32}};
+        {16, QImage::Format_RGB32}, {24, QImage::Format_RGB32}, {32, QImage::Format_RGB32}};
     for (const auto& c : cases) {
         SetScreenDepthForTest(c.depth);
         TJPEGImage picture = TJPEGImage::FromResource(u":/pictures/title.jpg"_s);

@@ -14,7 +14,7 @@ TEST(Placement, KeepsThePlaceWhenItFitsElseMovesTheLeast)
         {{219, 171, 643, 318}, {157, 171}},  // the main window on 800 x 600: in by its right edge
         {{321, 180, 411, 239}, {321, 180}},  // the About window fits: it stays
         {{0, 0, 800, 600}, {0, 0}},          // exactly the screen
-        {{1, 0, 800, 600}, {0, 0}},
+        {{1, 0, 800, 600}, {0, 0}},          // one pixel over
         {{-30, -5, 100, 100}, {0, 0}},       // off the top-left corner
         {{750, 580, 100, 100}, {700, 500}},  // off the bottom-right corner
         {{219, 171, 900, 700}, {0, 0}},      // larger than the screen: its top-left corner on it

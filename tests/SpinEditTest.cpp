@@ -122,11 +122,11 @@ TEST_F(SpinEditField, EditingKeysEditWhateverTextTheyCarry)
         bool selected;  // the whole text, or else the caret at the start
         const char16_t* after;
     } cases[] = {{Qt::Key_Delete, Qt::NoModifier, u"\x7f"_s, false, u"2"},
-                 {Qt::Key_Delete, Qt::KeypadModifier, u"\x7f"_s, false, u"2"},
-                 {Qt::Key_Delete, Qt::ShiftModifier, u"\x7f"_s, true, u""},
-                 {Qt::Key_Backspace, Qt::NoModifier, u"\b"_s, true, u""},
-                 {Qt::Key_Insert, Qt::ShiftModifier, QString(), true, u""},
-                 {Qt::Key_End, Qt::NoModifier, u"\x7f"_s, true, u"12"}};
+        {Qt::Key_Delete, Qt::KeypadModifier, u"\x7f"_s, false, u"2"},
+        {Qt::Key_Delete, Qt::ShiftModifier, u"\x7f"_s, true, u""},
+        {Qt::Key_Backspace, Qt::NoModifier, u"\b"_s, true, u""},
+        {Qt::Key_Insert, Qt::ShiftModifier, QString(), true, u""},
+        {Qt::Key_End, Qt::NoModifier, u"\x7f"_s, true, u"12"}};
     field->setFocus(Qt::OtherFocusReason);
     for (const auto& c : cases) {
         QApplication::clipboard()->clear();
@@ -136,7 +136,8 @@ TEST_F(SpinEditField, EditingKeysEditWhateverTextTheyCarry)
         else
             field->setCursorPosition(0);
         QTest::sendKeyEvent(QTest::Click, field, c.key, c.text, c.modifiers);
-        EXPECT_EQ(field->Text(), QString::fromUtf16(c.after)) << QKeySequence(c.key | c.modifiers).toString().toStdString();
+        EXPECT_EQ(field->Text(), QString::fromUtf16(c.after))
+            << QKeySequence(c.key | c.modifiers).toString().toStdString();
     }
     EXPECT_EQ(beeps, 0);
 }

@@ -27,16 +27,17 @@ private:
     QWidget* window_;
 };
 
-class OnWayland : public FreshStart {};
+class OnWayland : public FreshStart { };
 
 TEST_F(OnWayland, AMaximiseRequestLeavesTheFixedSize)
 {
-    for (TForm* form : std::initializer_list<TForm*>{MainForm, AboutForm}) {
+    for (TForm* form : std::initializer_list<TForm*> {MainForm, AboutForm}) {
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
         const QSize fixed = form->size();
         for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
-            const std::string what = form->objectName().toStdString() + (state == Qt::WindowMaximized ? " maximised" : " full screen");
+            const std::string what =
+                form->objectName().toStdString() + (state == Qt::WindowMaximized ? " maximised" : " full screen");
             StateLog log(form);
             form->windowHandle()->setWindowState(state);
             // Granted by the compositor, then restored: by then it has judged the maximised frame.
