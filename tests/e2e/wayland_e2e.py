@@ -109,7 +109,11 @@ def main(program, wayland_tests):
         passed += 1
 
         # Maximise and full screen, natively.
-        run = subprocess.run([wayland_tests], env=weston.env(), capture_output=True, text=True, timeout=120)
+        # Qt's Wayland plugins keep their connection's data to the end and are unloaded before the
+        # leak check, which then names no owner: under the sanitizers, memory errors still count.
+        sanitizer = os.environ.get("ASAN_OPTIONS", "")
+        env = weston.env(ASAN_OPTIONS=f"{sanitizer}:detect_leaks=0" if sanitizer else None)
+        run = subprocess.run([wayland_tests], env=env, capture_output=True, text=True, timeout=120)
         check(run.returncode == 0, f"wayland_tests ended with {run.returncode}:\n{run.stdout[-3000:]}{run.stderr[-3000:]}")
         print("maximise requests on Wayland: the windows keep their size, the program stays up")
         passed += 1
