@@ -19,12 +19,12 @@ class Desktop:
         self.runtime = tempfile.mkdtemp(prefix="geksagraf-e2e-")
         os.chmod(self.runtime, 0o700)
         try:
-            self._start_desktop(window_manager, width, height)
+            self._start_desktop(window_manager, width, height, depth)
         except BaseException:
             self.close()
             raise
 
-    def _start_desktop(self, window_manager, width, height):
+    def _start_desktop(self, window_manager, width, height, depth):
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x{depth}",

@@ -11,6 +11,7 @@ import subprocess
 import sys
 
 from desktop import Desktop, Screen, check
+from layout import place
 
 MARK = "not yet copied"
 
@@ -81,8 +82,11 @@ def main(program, counter):
     try:
         window = desktop.start()
         (x, y, _, _), _ = desktop.geometry(window)
-        field = (x + 40 + 15, y + 24 + 11)
-        caption = (x + 30, y + 54, 63, 14)  # Show's caption: black when enabled, grey when not
+        fx, fy, _, fh = place("MainFormUnit", "ValueEdit")
+        field = (x + fx + 15, y + fy + fh // 2)
+        # Show's caption, inside its bevel: black when enabled, grey when not.
+        bx, by, bw, bh = place("MainFormUnit", "ShowButton")
+        caption = (x + bx + 6, y + by + 6, bw - 12, bh - 11)
 
         def clipboard():
             return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=desktop.env, capture_output=True,

@@ -8,10 +8,8 @@ import subprocess
 import sys
 
 from desktop import Desktop, check
+from layout import ABOUT, MAIN, place
 from main_window_e2e import BROKEN, WHOLE, figure_becomes
-
-ABOUT = "О программе"
-LAID_OUT = {"ГЕКСАГРАФ": ((219, 171), (641, 297)), ABOUT: ((321, 180), (409, 218))}
 
 
 def fitted(start, length, screen):
@@ -24,10 +22,12 @@ def placements(program, width, height, window_manager):
     try:
         main_window = desktop.start()
         (mx, my, _, _), _ = desktop.geometry(main_window)
-        desktop.click(mx + 8 + 56, my + 104 + 12)
-        about = desktop.window(ABOUT)
-        for title, window in (("ГЕКСАГРАФ", main_window), (ABOUT, about)):
-            (x, y), (w, h) = LAID_OUT[title]
+        ax, ay, aw, ah = place("MainFormUnit", "AboutButton")
+        about_button = (mx + ax + aw // 2, my + ay + ah // 2)
+        desktop.click(*about_button)
+        about = desktop.window(ABOUT.caption)
+        for form, window in ((MAIN, main_window), (ABOUT, about)):
+            title, x, y = form.caption, form.left, form.top
 
             def where():
                 (_, _, cw, ch), (left, right, top, bottom) = desktop.geometry(window)
@@ -43,9 +43,9 @@ def placements(program, width, height, window_manager):
             check(corner == want, f"{title} on {width}x{height}: outer corner {corner}, not {want} (outer {outer})")
             check(outer[0] + corner[0] <= width or outer[0] > width, f"{title} leaves the screen on the right")
         if not window_manager:
-            desktop.click(mx + 8 + 56, my + 104 + 12)
+            desktop.click(*about_button)
             desktop.key("Escape")
-            desktop.wait_for(lambda: not desktop.windows(ABOUT), "Escape to close About")
+            desktop.wait_for(lambda: not desktop.windows(ABOUT.caption), "Escape to close About")
             check(desktop.app.poll() is None, "Escape in About ended the program")
         desktop.app.kill()
     finally:
@@ -67,36 +67,56 @@ def eight_bits(program):
         desktop.close()
 
 
-def sixteen_bits(program):
+def paints(program, depth):
     """The least depth that works, and one above it: the figure of 12 is drawn."""
-    for depth in (15, 16):
-        desktop = Desktop(program, width=1280, height=1024, depth=depth)
-        try:
-            window = desktop.start()
-            (x, y, _, _), _ = desktop.geometry(window)
-            desktop.activate(window)
-            desktop.type("12")
-            desktop.key("Return")
-            lines = figure_becomes(desktop, (x, y), [WHOLE] * 3 + [BROKEN] * 3)
-            check(lines == [WHOLE] * 3 + [BROKEN] * 3, f"hexagram 12 on a {depth}-bit screen read {lines}")
-            check(desktop.app.poll() is None, f"the program ended on a {depth}-bit screen")
-        finally:
-            desktop.close()
+    desktop = Desktop(program, width=1280, height=1024, depth=depth)
+    try:
+        window = desktop.start()
+        desktop.activate(window)
+        desktop.type("12")
+        desktop.key("Return")
+        lines = figure_becomes(desktop, [WHOLE] * 3 + [BROKEN] * 3)
+        check(lines == [WHOLE] * 3 + [BROKEN] * 3, f"hexagram 12 on a {depth}-bit screen read {lines}")
+        check(desktop.app.poll() is None, f"the program ended on a {depth}-bit screen")
+    finally:
+        desktop.close()
+    print(f"{depth} bits: hexagram 12 drawn")
+
+
+def one_case(program, case):
+    if case.endswith("bits"):
+        depth = int(case[:-len("bits")])
+        if depth < 15:
+            code, message = eight_bits(program)
+            print(f"8 bits: exit status {code}: {message}")
+        else:
+            paints(program, depth)
+        return
+    size, manager = case.split("-")
+    width, height = (int(v) for v in size.split("x"))
+    for title, corner, want in placements(program, width, height, manager == "openbox"):
+        print(f"{width}x{height} {manager:<7} {title:<12} at {corner}")
+
+
+CASES = [f"{size}-{manager}" for size in ("1280x1024", "800x600", "640x480") for manager in ("openbox", "none")]
+CASES += ["8bits", "15bits", "16bits"]
 
 
 def main(program):
-    passed = 0
-    for width, height in ((1280, 1024), (800, 600), (640, 480)):
-        for window_manager in (True, False):
-            for title, corner, want in placements(program, width, height, window_manager):
-                print(f"{width}x{height} {'openbox' if window_manager else 'no WM  '} {title:<12} at {corner}")
-            passed += 1
-    code, message = eight_bits(program)
-    print(f"8 bits: exit status {code}: {message}")
-    sixteen_bits(program)
-    passed += 2
-    print(f"screens end to end: {passed} passed, 0 failed")
+    # A process for each desktop: the accessibility reader keeps to the first bus it meets.
+    failed = []
+    for case in CASES:
+        run = subprocess.run([sys.executable, __file__, program, case], capture_output=True, text=True, timeout=120)
+        print(run.stdout, end="")
+        if run.returncode != 0:
+            print(f"{case} failed:\n{run.stderr}")
+            failed.append(case)
+    print(f"screens end to end: {len(CASES) - len(failed)} passed, {len(failed)} failed")
+    check(not failed, f"failed: {', '.join(failed)}")
 
 
 if __name__ == "__main__":
-    main(sys.argv[1])
+    if len(sys.argv) > 2:
+        one_case(sys.argv[1], sys.argv[2])
+    else:
+        main(sys.argv[1])

@@ -13,8 +13,7 @@ import tempfile
 import time
 
 from desktop import Desktop, Screen, check
-
-MAIN = "ГЕКСАГРАФ"
+from layout import MAIN
 
 
 def wait_for(condition, what, timeout=15):
@@ -82,9 +81,9 @@ def main(program, wayland_tests):
         both = dict(desktop.env, WAYLAND_DISPLAY=weston.socket, XDG_RUNTIME_DIR=weston.runtime, XDG_SESSION_TYPE="wayland")
         both.pop("QT_QPA_PLATFORM")
         desktop.app = subprocess.Popen([program], env=both, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        window = desktop.window(MAIN)
+        window = desktop.window(MAIN.caption)
         corner = desktop.outer_corner(window)
-        check(corner == (219, 171), f"on X11 at {corner}")
+        check(corner == (MAIN.left, MAIN.top), f"on X11 at {corner}")
         (x, y, _, _), _ = desktop.geometry(window)
         face = desktop.wait_for(lambda: (lambda c: c != (0, 0, 0) and c)(desktop.screenshot().rgb(x + 400, y + 150)),
                                 "the window's face")
@@ -97,10 +96,10 @@ def main(program, wayland_tests):
         chosen = dict(both, QT_QPA_PLATFORM="wayland")
         app = subprocess.Popen([program], env=chosen, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         try:
-            least = 641 * 297 * 8 // 10
+            least = MAIN.client_width * MAIN.client_height * 8 // 10
             drawn = desktop.settles(lambda: pixels_of(weston.screenshot(), face) >= least, 15)
             check(drawn, "the main window was not drawn on the compositor")
-            check(not desktop.windows(MAIN), "the main window opened on X11 though Wayland was chosen")
+            check(not desktop.windows(MAIN.caption), "the main window opened on X11 though Wayland was chosen")
             check(app.poll() is None, f"the program ended on Wayland: {app.returncode}")
         finally:
             app.kill()
