@@ -85,8 +85,9 @@ void TForm::ApplyFrame()
     const bool wasVisible = isVisible();
     setWindowFlags(flags);
 
-    SetFixedWindowSize(this, QSize(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
-                                   MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator)));
+    SetFixedWindowSize(this,
+        QSize(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
+            MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator)));
     Place();
     if (wasVisible)
         show();

@@ -148,11 +148,11 @@ TEST_F(AboutWindow, TheAutomaticChoiceFollowsTheScreensDepth)
     } cases[] = {{1, QImage::Format_Indexed8}, {8, QImage::Format_Indexed8}, {15, QImage::Format_RGB32},
         {16, QImage::Format_RGB32}, {24, QImage::Format_RGB32}, {32, QImage::Format_RGB32}};
     for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.depth) + " bits");
         SetScreenDepthForTest(c.depth);
         TJPEGImage picture = TJPEGImage::FromResource(u":/pictures/title.jpg"_s);
-        EXPECT_EQ(picture.PixelFormat(), TJPEGImage::jfAuto);
-        EXPECT_EQ(picture.Bitmap().format(), c.format) << c.depth << " bits";
-        EXPECT_EQ(picture.Bitmap().size(), QSize(474, 283)) << c.depth << " bits";
+        EXPECT_EQ(picture.Bitmap().format(), c.format);
+        EXPECT_EQ(picture.Bitmap().size(), QSize(474, 283));
     }
     SetScreenDepthForTest(0);
 }

@@ -20,8 +20,11 @@ TEST(Placement, KeepsThePlaceWhenItFitsElseMovesTheLeast)
         {{219, 171, 900, 700}, {0, 0}},      // larger than the screen: its top-left corner on it
         {{219, 171, 900, 100}, {0, 171}},    // wider only: moved across only
     };
-    for (const auto& c : cases)
-        EXPECT_EQ(FittedPosition(c.outer, screen), c.place) << c.outer.x() << "," << c.outer.y();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.outer.x()) + "," + std::to_string(c.outer.y()) + " " +
+            std::to_string(c.outer.width()) + "x" + std::to_string(c.outer.height()));
+        EXPECT_EQ(FittedPosition(c.outer, screen), c.place);
+    }
 
     // An area that does not start at the origin (a panel on the left and on top).
     EXPECT_EQ(FittedPosition({10, 10, 100, 100}, {40, 24, 760, 576}), QPoint(40, 24));

@@ -129,6 +129,7 @@ TEST_F(SpinEditField, EditingKeysEditWhateverTextTheyCarry)
         {Qt::Key_End, Qt::NoModifier, u"\x7f"_s, true, u"12"}};
     field->setFocus(Qt::OtherFocusReason);
     for (const auto& c : cases) {
+        SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
         QApplication::clipboard()->clear();
         field->setText(u"12"_s);
         if (c.selected)
@@ -136,8 +137,7 @@ TEST_F(SpinEditField, EditingKeysEditWhateverTextTheyCarry)
         else
             field->setCursorPosition(0);
         QTest::sendKeyEvent(QTest::Click, field, c.key, c.text, c.modifiers);
-        EXPECT_EQ(field->Text(), QString::fromUtf16(c.after))
-            << QKeySequence(c.key | c.modifiers).toString().toStdString();
+        EXPECT_EQ(field->Text(), QString::fromUtf16(c.after));
     }
     EXPECT_EQ(beeps, 0);
 }
