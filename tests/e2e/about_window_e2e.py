@@ -37,6 +37,8 @@ def main(program, shots=None):
 
         before = desktop.geometry(about)
         desktop.activate(about)
+        # The window manager's close key goes to the window the program has taken the focus in.
+        desktop.wait_for(lambda: desktop.is_active(ABOUT), "About to take the focus")
         desktop.key("alt+F4")
         desktop.wait_for(lambda: not desktop.windows(ABOUT), "About to hide")
         check(desktop.app.poll() is None, "closing About ended the program")
