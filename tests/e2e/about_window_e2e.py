@@ -16,11 +16,11 @@ def main(program, shots=None):
     try:
         main_window = desktop.start()
 
-        desktop.click_control(ABOUT_BUTTON, "push button")
+        desktop.click_control(ABOUT_BUTTON, "PUSH_BUTTON")
         about = desktop.window(ABOUT)
         desktop.activate(main_window)
         desktop.wait_for(lambda: not desktop.is_active(ABOUT), "the main window to be active")
-        desktop.click_control(ABOUT_BUTTON, "push button")
+        desktop.click_control(ABOUT_BUTTON, "PUSH_BUTTON")
         desktop.wait_for(lambda: desktop.is_active(ABOUT), "About to be active again")
         check(len(desktop.windows(ABOUT)) == 1, f"About twice gave {len(desktop.windows(ABOUT))} windows")
         corner = (ABOUT_LAYOUT.left, ABOUT_LAYOUT.top)
@@ -29,7 +29,7 @@ def main(program, shots=None):
         check((aw, ah) == (ABOUT_LAYOUT.client_width, ABOUT_LAYOUT.client_height), f"About's client area {aw}x{ah}")
 
         for name in PICTURES:
-            x, y, w, h = desktop.extents(name, "image")
+            x, y, w, h = desktop.extents(name, "IMAGE")
             drawn = lambda: 0.03 < desktop.screenshot().dark_share(x, y, w, h) < 0.6
             check(desktop.settles(drawn), f"{name} drawn with {desktop.screenshot().dark_share(x, y, w, h):.1%} dark pixels")
         if shots:
@@ -42,13 +42,13 @@ def main(program, shots=None):
         desktop.key("alt+F4")
         desktop.wait_for(lambda: not desktop.windows(ABOUT), "About to hide")
         check(desktop.app.poll() is None, "closing About ended the program")
-        desktop.click_control(ABOUT_BUTTON, "push button")
+        desktop.click_control(ABOUT_BUTTON, "PUSH_BUTTON")
         again = desktop.window(ABOUT)
         check(again == about, f"a new About window {again} instead of the same one {about}")
         check(desktop.settles(lambda: desktop.geometry(about) == before, 5), f"About reopened at {desktop.geometry(about)}, was {before}")
 
         # The main window keeps working with About open.
-        desktop.click_control("Номер гексаграммы", "spin button")
+        desktop.click_control("Номер гексаграммы", "SPIN_BUTTON")
         desktop.key("ctrl+a")
         desktop.type("23")
         desktop.key("Return")

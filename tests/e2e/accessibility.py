@@ -69,7 +69,13 @@ def group_alive(pgid):
 
 
 class Reader:
-    """pyatspi on the bus of `bus`: finds the program's objects by role and name, and records events."""
+    """pyatspi on the bus of `bus`: finds the program's objects by role and name, and records events.
+
+    A role is named as in pyatspi's constants, "PUSH_BUTTON" for pyatspi.ROLE_PUSH_BUTTON, and
+    matched by its AT-SPI number: the names a reader shows for roles change between releases of
+    at-spi2-core (a push button is a "push button" in 2.46 and a "button" in 2.56), while the
+    numbers the bus carries do not.
+    """
 
     def __init__(self, bus, program_name):
         # libatspi finds its bus through the session bus named in the environment when first used.
@@ -112,13 +118,20 @@ class Reader:
             return next((e for e in self.events if matches(e)), None)
         return poll(arrived, what, timeout)
 
+    def role(self, role):
+        """The AT-SPI number of the role named `role`."""
+        return int(getattr(self.pyatspi, "ROLE_" + role))
+
+    def has_role(self, accessible, role):
+        return int(accessible.getRole()) == self.role(role)
+
     def find(self, root, role=None, name=None, timeout=15):
-        """The first object under `root`, depth first, with this role name and accessible name."""
+        """The first object under `root`, depth first, with this role and accessible name."""
         def search(node):
             for child in node:
                 if child is None:
                     continue
-                if (role is None or child.getRoleName() == role) and (name is None or child.name == name):
+                if (role is None or self.has_role(child, role)) and (name is None or child.name == name):
                     return child
                 hit = search(child)
                 if hit is not None:
@@ -157,10 +170,11 @@ class Event:
         self.text = event.any_data if isinstance(event.any_data, str) else None
         try:
             self.name = event.source.name
-            self.role = event.source.getRoleName()
+            self.role = int(event.source.getRole())
+            self.role_name = event.source.getRoleName()
             self.description = event.source.description
         except Exception:  # the source may be gone by the time it is read
-            self.name = self.role = self.description = None
+            self.name = self.role = self.role_name = self.description = None
 
     def __repr__(self):
-        return f"{self.type}({self.detail1}) on {self.role} {self.name!r}"
+        return f"{self.type}({self.detail1}) on {self.role_name} {self.name!r}"

@@ -71,7 +71,7 @@ class Desktop:
         return window
 
     def control(self, name, role=None):
-        """The program's object with this accessible name (and role name), over AT-SPI."""
+        """The program's object with this accessible name (and role), over AT-SPI."""
         return self.reader.find(self.accessible, role, name)
 
     def extents(self, name, role=None):
@@ -82,7 +82,7 @@ class Desktop:
         self.click(*self.reader.center(self.control(name, role)))
 
     def is_active(self, caption):
-        return "active" in self.reader.states(self.control(caption, "frame"))
+        return "active" in self.reader.states(self.control(caption, "FRAME"))
 
     def windows(self, title):
         out = self.run("xdotool", "search", "--all", "--onlyvisible", "--name", f"^{title}$", check=False)

@@ -61,7 +61,7 @@ def main(program):
     desktop = Desktop(program)
     try:
         desktop.start()
-        field = desktop.reader.center(desktop.control("Номер гексаграммы", "spin button"))
+        field = desktop.reader.center(desktop.control("Номер гексаграммы", "SPIN_BUTTON"))
 
         def set_clipboard(text):
             subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8", "surrogatepass"),

@@ -11,7 +11,7 @@ WHOLE, BROKEN = "whole", "broken"
 
 def figure_box(desktop):
     """The figure box's top-left corner on the screen."""
-    x, y, _, _ = desktop.extents(FIGURE, "image")
+    x, y, _, _ = desktop.extents(FIGURE, "IMAGE")
     return x, y
 
 

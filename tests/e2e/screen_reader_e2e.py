@@ -24,11 +24,11 @@ SHOWING = {"showing", "visible"}
 # The main window's controls: role, name, interfaces they must have, states they must have, and
 # states they must not have before a Show (all of them show after one).
 MAIN_TREE = [
-    ("spin button", FIELD, {"Text", "EditableText", "Value"}, {"focused", "focusable", "editable"} | SHOWING, set()),
-    ("push button", SHOW, {"Action"}, {"focusable", "sensitive"} | SHOWING, set()),
-    ("panel", PANEL, set(), set(), SHOWING),
-    ("image", FIGURE, set(), set(), SHOWING),
-    ("push button", ABOUT_BUTTON, {"Action"}, {"focusable"} | SHOWING, set()),
+    ("SPIN_BUTTON", FIELD, {"Text", "EditableText", "Value"}, {"focused", "focusable", "editable"} | SHOWING, set()),
+    ("PUSH_BUTTON", SHOW, {"Action"}, {"focusable", "sensitive"} | SHOWING, set()),
+    ("PANEL", PANEL, set(), set(), SHOWING),
+    ("IMAGE", FIGURE, set(), set(), SHOWING),
+    ("PUSH_BUTTON", ABOUT_BUTTON, {"Action"}, {"focusable"} | SHOWING, set()),
 ]
 
 
@@ -43,7 +43,7 @@ def check_control(reader, frame, role, name, interfaces, states, absent):
 
 
 def check_label(reader, frame, name):
-    label = check_control(reader, frame, "label", name, {"Text"}, SHOWING, set())
+    label = check_control(reader, frame, "LABEL", name, {"Text"}, SHOWING, set())
     text = label.queryText()
     check(text.getText(0, -1) == name, f"label {name!r} has the text {text.getText(0, -1)!r}")
     return label
@@ -55,26 +55,26 @@ def main(program):
     try:
         reader.listen(SENSITIVE, DESCRIPTION, ANNOUNCEMENT, "object:state-changed:focused")
         desktop.start()
-        frame = reader.find(desktop.accessible, "frame", MAIN.caption)
+        frame = reader.find(desktop.accessible, "FRAME", MAIN.caption)
         check({"active"} | SHOWING <= reader.states(frame), f"main frame states {reader.states(frame)}")
 
         # Before a Show.
         for row in MAIN_TREE:
             check_control(reader, frame, *row)
-        field = reader.find(frame, "spin button", FIELD)
+        field = reader.find(frame, "SPIN_BUTTON", FIELD)
         check(field.childCount == 0, f"the field exposes {field.childCount} children")
         value = field.queryValue()
         check((value.minimumValue, value.maximumValue, value.currentValue) == (1, 64, 1),
               f"the field's range and value {value.minimumValue}..{value.maximumValue}, {value.currentValue}")
         check(field.queryText().getText(0, -1) == "1", "the field's text at start")
-        check(reader.find(frame, "image", FIGURE).description == "", "a figure described before a Show")
-        check(reader.find(frame, "label", "", timeout=5) is not None, "no label for the large number")
-        show = reader.find(frame, "push button", SHOW)
+        check(reader.find(frame, "IMAGE", FIGURE).description == "", "a figure described before a Show")
+        check(reader.find(frame, "LABEL", "", timeout=5) is not None, "no label for the large number")
+        show = reader.find(frame, "PUSH_BUTTON", SHOW)
         keys = show.queryAction().getKeyBinding(0)
         check("П" in keys and "Alt" in keys, f"Show's key binding {keys!r}")
 
         def field_is(text):
-            return reader.find(frame, "spin button", FIELD).queryText().getText(0, -1) == text
+            return reader.find(frame, "SPIN_BUTTON", FIELD).queryText().getText(0, -1) == text
 
         # The field's text and value, as assistive technology sets them; Show follows the text.
         editable = field.queryEditableText()
@@ -107,8 +107,9 @@ def main(program):
             reader.events.clear()
             do()
             told = lambda e: e.type in (DESCRIPTION, ANNOUNCEMENT) and e.text == DESCRIBED[number]
+            on_field = lambda e: e.role == reader.role("SPIN_BUTTON") and e.name == FIELD
             try:
-                heard = reader.wait_for_event(lambda e: told(e) and e.role == "spin button" and e.name == FIELD,
+                heard = reader.wait_for_event(lambda e: told(e) and on_field(e),
                                               f"{how}: the figure of {number} told on the field")
             except AssertionError:
                 raise AssertionError(f"{how}: the figure told only on {[e for e in reader.events if told(e)]}")
@@ -119,7 +120,7 @@ def main(program):
             check(not garbled, f"{how}: description changes without their text: {garbled}")
             moved = [e for e in reader.events if e.type.startswith("object:state-changed:focused")]
             check(not moved, f"{how}: the focus moved: {moved}")
-            check(reader.find(frame, "image", FIGURE).description == DESCRIBED[number], f"{how}: the figure's description")
+            check(reader.find(frame, "IMAGE", FIGURE).description == DESCRIBED[number], f"{how}: the figure's description")
             check_label(reader, frame, str(number))
 
         editable.setTextContents("12")
@@ -136,15 +137,15 @@ def main(program):
         hears(3, enter_3, "Enter")
 
         # About, pressed as an action: a frame with its labels and pictures.
-        reader.act(reader.find(frame, "push button", ABOUT_BUTTON), "Press")
-        about = reader.find(desktop.accessible, "frame", ABOUT.caption)
+        reader.act(reader.find(frame, "PUSH_BUTTON", ABOUT_BUTTON), "Press")
+        about = reader.find(desktop.accessible, "FRAME", ABOUT.caption)
         desktop.wait_for(lambda: {"active"} | SHOWING <= reader.states(about), "About to be shown and active")
         for name in ("ГЕКСАГРАФ", "2026 г."):
             check_label(reader, about, name)
-        labels = [c for c in about if c.getRoleName() == "label"]
+        labels = [c for c in about if reader.has_role(c, "LABEL")]
         check(len(labels) == 3 and all(c.name for c in labels), f"About's labels {[c.name for c in labels]}")
         for name in ("Восемь триграмм вокруг знака инь-ян", "Надпись ГЕКСАГРАФ"):
-            check_control(reader, about, "image", name, set(), SHOWING, set())
+            check_control(reader, about, "IMAGE", name, set(), SHOWING, set())
 
         desktop.activate(desktop.window(MAIN.caption))
         desktop.key("alt+F4")

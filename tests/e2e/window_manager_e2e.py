@@ -71,7 +71,7 @@ def main(program):
         desktop.key("Return")
         expected = [WHOLE] * 3 + [BROKEN] * 3
         check(figure_becomes(desktop, expected) == expected, "12 not shown")
-        number = desktop.extents("12", "label")  # where the large number stands
+        number = desktop.extents("12", "LABEL")  # where the large number stands
         label = desktop.screenshot().dark_share(*number)
         for _ in range(2):
             for name, fault in faults:
