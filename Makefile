@@ -1,6 +1,7 @@
 # The entry points: `make run` and `make test` set up everything they need.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
+WINDOWS_BUILD ?= build-windows
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 CMAKE_FLAGS ?=
@@ -21,7 +22,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: all program run test test-plain test-sanitize sanitize-build fuzz bench install package \
-	package-check test-debian13 clean
+	package-check test-debian13 windows test-windows clean
 
 all: program
 
@@ -85,5 +86,14 @@ bench:
 	@cmake --build $(BUILD) -j $(JOBS)
 	@./bench/run-all.sh $(BUILD)
 
+# The Windows build, cross-compiled with Qt and libjpeg from Debian's sources (cached in
+# ~/.cache/geksagraf-windows): a portable zip and an installer in $(WINDOWS_BUILD)/.
+windows:
+	@JOBS=$(JOBS) ./tools/build-windows.sh $(WINDOWS_BUILD)
+
+# Both under wine on Xvfb: the unpacked zip end to end, then install, run and uninstall.
+test-windows: windows
+	@./tools/test-windows.sh $(WINDOWS_BUILD)
+
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD)

@@ -6,6 +6,7 @@
 #     bench    the benchmarks and the programs they compare with
 #     package  build and check the .deb
 #     debian13 make a fresh Debian 13 root for the test run in it
+#     windows  cross-build the Windows zip and installer, and test them under wine
 # Quick when nothing is missing: apt is only touched for packages not yet installed, and then
 # its output goes to a log behind one line.
 set -eu
@@ -41,6 +42,13 @@ group_packages() {
     ;;
   debian13)
     echo mmdebstrap
+    ;;
+  windows)
+    # The cross-compiler (posix threads, which Qt needs), Qt's host tools and CMake for Qt and
+    # libjpeg built from Debian's sources, nasm for libjpeg's SIMD code, the zip and the installer.
+    echo g++-mingw-w64-x86-64-posix nasm cmake ninja-build make dpkg-dev qt6-base-dev-tools zip nsis
+    # The tests: wine on a virtual desktop.
+    echo wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick python3
     ;;
   *)
     echo "install-deps.sh: no package group named $1" >&2

@@ -1,0 +1,59 @@
+# Sourced by tools/build-windows.sh once Qt and libjpeg are in $PREFIX: builds the program
+# into $BUILD, lays out the portable folder, zips it and makes the installer.
+
+if [ ! -f "$ROOT/LICENSE" ]; then
+  echo "LICENSE is missing at the top of the clone: the zip and the installer must carry it" >&2
+  exit 1
+fi
+
+cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+  -DGEKSAGRAF_WINDOWS_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE_DIR" \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGEKSAGRAF_BENCH=OFF >"$BUILD/configure.log" ||
+  { cat "$BUILD/configure.log" >&2; exit 1; }
+cmake --build "$BUILD" -j "$JOBS" --target geksagraf
+
+VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
+NAME=geksagraf-$VERSION
+STAGE=$BUILD/$NAME
+GCC_RUNTIME=$(dirname "$($MINGW-g++-posix -print-libgcc-file-name)")
+
+# Qt beside the program, so that the user can replace it; qt.conf keeps Qt from looking
+# for its plugins where it was built.
+rm -rf "$STAGE"
+mkdir -p "$STAGE/platforms" "$STAGE/styles" "$STAGE/licences"
+cp "$BUILD/geksagraf.exe" "$STAGE/"
+$MINGW-strip "$STAGE/geksagraf.exe"
+for lib in Qt6Core Qt6Gui Qt6Widgets; do cp "$PREFIX/bin/$lib.dll" "$STAGE/"; done
+cp "$PREFIX/plugins/platforms/qwindows.dll" "$STAGE/platforms/"
+cp "$PREFIX/plugins/styles/qwindowsvistastyle.dll" "$STAGE/styles/"
+cp "$GCC_RUNTIME/libgcc_s_seh-1.dll" "$GCC_RUNTIME/libstdc++-6.dll" \
+   "/usr/$MINGW/lib/libwinpthread-1.dll" "$STAGE/"
+printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$STAGE/qt.conf"
+
+cp "$ROOT/LICENSE" "$STAGE/LICENSE.txt"
+cp -r "$PREFIX/licences/qt" "$PREFIX/licences/libjpeg-turbo" "$STAGE/licences/"
+mkdir -p "$STAGE/licences/mingw-w64"
+cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$STAGE/licences/mingw-w64/gcc-runtime.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$STAGE/licences/mingw-w64/winpthreads.txt"
+
+ZIP=$BUILD/$NAME-windows-x64.zip
+rm -f "$ZIP"
+(cd "$BUILD" && zip -qr -X "$ZIP" "$NAME")
+
+# The uninstaller removes exactly the files the installer put down, deepest first.
+(cd "$STAGE" && find . -mindepth 1 -depth | sed 's|^\./||; s|/|\\|g') | while read -r entry; do
+  if [ -d "$STAGE/$(echo "$entry" | tr '\\' /)" ]; then
+    echo "RMDir \"\$INSTDIR\\$entry\""
+  else
+    echo "Delete \"\$INSTDIR\\$entry\""
+  fi
+done >"$BUILD/uninstall-files.nsh"
+
+SETUP=$BUILD/$NAME-setup.exe
+makensis -V2 -DVERSION="$VERSION" -DSTAGE="$STAGE" -DOUTFILE="$SETUP" \
+  -DICON="$ROOT/resources/icons/geksagraf.ico" -DUNINSTALL_FILES="$BUILD/uninstall-files.nsh" \
+  "$ROOT/resources/geksagraf.nsi"
+
+echo "$ZIP"
+echo "$SETUP"
