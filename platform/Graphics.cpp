@@ -1,9 +1,11 @@
 #include "Graphics.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPalette>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -17,12 +19,30 @@ QColor ColorFromName(const QString& name)
 
 void RegisterFontSubstitutes()
 {
-    // The layouts are measured for a window font whose 11-pixel line is 13 pixels
-    // high; DejaVu Sans has that line and Cyrillic. Liberation's faces keep the
-    // widths of Arial and Times New Roman.
-    QFont::insertSubstitutions(u"MS Sans Serif"_s, {u"DejaVu Sans"_s});
-    QFont::insertSubstitutions(u"Arial"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s});
-    QFont::insertSubstitutions(u"Times New Roman"_s, {u"Liberation Serif"_s, u"DejaVu Serif"_s});
+    // The layouts name Windows faces and are measured for a window font whose 11-pixel
+    // line is 13 pixels high. A named face is used where the system has it in outline;
+    // where it is missing or a bitmap face in a few fixed sizes (MS Sans Serif on Windows,
+    // and wine's, whose 11-pixel face has a 16-pixel line), the first installed face of
+    // its metrics stands in: Windows' own outline successor, else DejaVu Sans (that line,
+    // and Cyrillic) or Liberation's faces (the widths of Arial and Times New Roman).
+    struct StandIns {
+        QString face;
+        QStringList faces;
+    };
+    const StandIns standIns[] = {
+        {u"MS Sans Serif"_s, {u"Microsoft Sans Serif"_s, u"DejaVu Sans"_s}},
+        {u"Arial"_s, {u"Liberation Sans"_s, u"DejaVu Sans"_s}},
+        {u"Times New Roman"_s, {u"Liberation Serif"_s, u"DejaVu Serif"_s}},
+    };
+    const QStringList installed = QFontDatabase::families();
+    const auto has = [&installed](const QString& face) { return installed.contains(face, Qt::CaseInsensitive); };
+    for (const StandIns& s : standIns) {
+        if (has(s.face) && QFontDatabase::isSmoothlyScalable(s.face))
+            continue;
+        const auto found = std::find_if(s.faces.begin(), s.faces.end(), has);
+        if (found != s.faces.end())
+            QFont::insertSubstitution(s.face, *found);
+    }
 }
 
 QFont ScaledFont(const QString& family, int heightAt96, const QWidget& widget)

@@ -11,7 +11,8 @@ class QWidget;
 // only one the layouts use; any other name draws a warning and gives the same colour.
 QColor ColorFromName(const QString& name);
 
-// Lets the layouts' Windows face names find installed faces with the same metrics.
+// Lets the layouts' Windows face names find installed faces with the same metrics
+// where the system lacks the faces themselves in outline.
 void RegisterFontSubstitutes();
 
 // A face with a character height given in pixels at 96 dpi, scaled to the screen of `widget`.

@@ -23,12 +23,14 @@ GCC_RUNTIME=$(dirname "$($MINGW-g++-posix -print-libgcc-file-name)")
 rm -rf "$STAGE"
 mkdir -p "$STAGE/platforms" "$STAGE/styles" "$STAGE/licences"
 cp "$BUILD/geksagraf.exe" "$STAGE/"
-$MINGW-strip "$STAGE/geksagraf.exe"
 for lib in Qt6Core Qt6Gui Qt6Widgets; do cp "$PREFIX/bin/$lib.dll" "$STAGE/"; done
 cp "$PREFIX/plugins/platforms/qwindows.dll" "$STAGE/platforms/"
 cp "$PREFIX/plugins/styles/qwindowsvistastyle.dll" "$STAGE/styles/"
 cp "$GCC_RUNTIME/libgcc_s_seh-1.dll" "$GCC_RUNTIME/libstdc++-6.dll" \
    "/usr/$MINGW/lib/libwinpthread-1.dll" "$STAGE/"
+find "$STAGE" -name '*.exe' -o -name '*.dll' | while read -r binary; do
+  $MINGW-strip --strip-unneeded "$binary"
+done
 printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$STAGE/qt.conf"
 
 cp "$ROOT/LICENSE" "$STAGE/LICENSE.txt"
@@ -42,13 +44,8 @@ rm -f "$ZIP"
 (cd "$BUILD" && zip -qr -X "$ZIP" "$NAME")
 
 # The uninstaller removes exactly the files the installer put down, deepest first.
-(cd "$STAGE" && find . -mindepth 1 -depth | sed 's|^\./||; s|/|\\|g') | while read -r entry; do
-  if [ -d "$STAGE/$(echo "$entry" | tr '\\' /)" ]; then
-    echo "RMDir \"\$INSTDIR\\$entry\""
-  else
-    echo "Delete \"\$INSTDIR\\$entry\""
-  fi
-done >"$BUILD/uninstall-files.nsh"
+find "$STAGE" -mindepth 1 -depth \( -type d -printf 'RMDir "$INSTDIR/%P"\n' \) \
+  -o -printf 'Delete "$INSTDIR/%P"\n' | tr / '\\' >"$BUILD/uninstall-files.nsh"
 
 SETUP=$BUILD/$NAME-setup.exe
 makensis -V2 -DVERSION="$VERSION" -DSTAGE="$STAGE" -DOUTFILE="$SETUP" \

@@ -4,7 +4,7 @@ import sys
 
 from desktop import Desktop, check
 from layout import ABOUT as ABOUT_LAYOUT
-from main_window_e2e import BROKEN, WHOLE, figure_becomes
+from main_window_e2e import FIGURES, figure_becomes
 
 ABOUT = ABOUT_LAYOUT.caption
 ABOUT_BUTTON = "О программе..."
@@ -23,10 +23,11 @@ def main(program, shots=None):
         desktop.click_control(ABOUT_BUTTON, "PUSH_BUTTON")
         desktop.wait_for(lambda: desktop.is_active(ABOUT), "About to be active again")
         check(len(desktop.windows(ABOUT)) == 1, f"About twice gave {len(desktop.windows(ABOUT))} windows")
-        corner = (ABOUT_LAYOUT.left, ABOUT_LAYOUT.top)
-        check(desktop.outer_corner(about) == corner, f"About's outer corner {desktop.outer_corner(about)}")
-        (_, _, aw, ah), _ = desktop.geometry(about)
+        (ax, ay, aw, ah), _ = desktop.geometry(about)
         check((aw, ah) == (ABOUT_LAYOUT.client_width, ABOUT_LAYOUT.client_height), f"About's client area {aw}x{ah}")
+        corner = (ABOUT_LAYOUT.left, ABOUT_LAYOUT.top)
+        check((ax, ay) == desktop.laid_out_client(about, corner), f"About's client area at {ax},{ay}")
+        check(desktop.has_icon(about), "the About window has no icon")
 
         for name in PICTURES:
             x, y, w, h = desktop.extents(name, "IMAGE")
@@ -52,8 +53,8 @@ def main(program, shots=None):
         desktop.key("ctrl+a")
         desktop.type("23")
         desktop.key("Return")
-        lines = figure_becomes(desktop, [WHOLE] + [BROKEN] * 5)
-        check(lines == [WHOLE] + [BROKEN] * 5, f"hexagram 23 read {lines}")
+        lines = figure_becomes(desktop, FIGURES[23])
+        check(lines == FIGURES[23], f"hexagram 23 read {lines}")
         check(len(desktop.windows(ABOUT)) == 1, "About went away")
 
         desktop.activate(main_window)

@@ -1,11 +1,15 @@
 """A throwaway X desktop (Xvfb and openbox) with the program running on it, driven by xdotool.
 Controls are found by their accessible names over the desktop's own AT-SPI bus, so that a test
-needs no position copied from a layout."""
+needs no position copied from a layout.
+
+A Windows build (a path ending in .exe) runs under wine in the prefix WINEPREFIX names, with
+openbox managing its windows as it does the Linux build's; see wine.py."""
 import os
 import shutil
 import subprocess
 import tempfile
 
+import wine
 from accessibility import AccessibilityBus, Reader, poll
 from layout import MAIN
 
@@ -15,6 +19,7 @@ PROGRAM_NAME = "geksagraf"
 class Desktop:
     def __init__(self, program, window_manager=True, width=1280, height=900, depth=24):
         self.program = program
+        self.on_wine = wine.is_windows_build(program)
         self.xvfb = self.wm = self.app = self.bus = self.accessible = None
         self.runtime = tempfile.mkdtemp(prefix="geksagraf-e2e-")
         os.chmod(self.runtime, 0o700)
@@ -37,9 +42,15 @@ class Desktop:
                    QT_QPA_PLATFORM="xcb")
         for elsewhere in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
             env.pop(elsewhere, None)
-        self.bus = AccessibilityBus(env)
-        self.env = self.bus.env
-        self.reader = Reader(self.bus, PROGRAM_NAME)
+        if self.on_wine:
+            # Qt on Windows reads QT_QPA_PLATFORM too, and has no xcb.
+            del env["QT_QPA_PLATFORM"]
+            self.env = dict(env, **wine.ENV)
+            self.reader = wine.LayoutReader(self)
+        else:
+            self.bus = AccessibilityBus(env)
+            self.env = self.bus.env
+            self.reader = Reader(self.bus, PROGRAM_NAME)
         if window_manager:
             self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -64,7 +75,8 @@ class Desktop:
         return poll(condition, what, timeout)
 
     def start(self):
-        self.app = subprocess.Popen([self.program], env=self.env, stdout=subprocess.PIPE,
+        command = wine.command(self.program) if self.on_wine else [self.program]
+        self.app = subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE,
                                     stderr=subprocess.STDOUT, text=True)
         window = self.window(MAIN.caption)
         self.accessible = self.reader.application()
@@ -106,6 +118,17 @@ class Desktop:
             extents = tuple(int(v) for v in prop.split("=")[1].split(","))
         return rect, extents
 
+    def laid_out_client(self, window, corner):
+        """Where the client area belongs when the layout puts the window's outer corner at `corner`."""
+        if self.on_wine:
+            return corner[0] + wine.CLIENT_OFFSET[0], corner[1] + wine.CLIENT_OFFSET[1]
+        _, (left, _, top, _) = self.geometry(window)
+        return corner[0] + left, corner[1] + top
+
+    def has_icon(self, window):
+        """Whether the window hands the window manager an icon of its own."""
+        return "Icon (" in self.run("xprop", "-id", str(window), "_NET_WM_ICON", check=False)
+
     def outer_corner(self, window):
         (x, y, _, _), (left, _, top, _) = self.geometry(window)
         return x - left, y - top
@@ -135,6 +158,10 @@ class Desktop:
         return code, output
 
     def close(self):
+        if self.on_wine and self.app is not None:
+            # wine's own processes (explorer, services) outlive the program; the next desktop needs new ones.
+            subprocess.run(["wineserver", "-k"], env=self.env, check=False, timeout=30)
+            subprocess.run(["wineserver", "-w"], env=self.env, check=False, timeout=30)
         for p in (self.app, self.wm, self.xvfb):
             if p and p.poll() is None:
                 p.kill()

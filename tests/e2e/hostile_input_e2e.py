@@ -9,14 +9,7 @@ import sys
 import time
 
 from desktop import Desktop, check
-from main_window_e2e import figure_becomes, figure_box, read_figure
-
-W, B = "whole", "broken"
-FIGURES = {  # from the top
-    1: [W] * 6, 2: [B] * 6, 7: [B, B, B, B, W, B], 11: [B, B, B, W, W, W], 12: [W, W, W, B, B, B],
-    16: [B, B, W, B, B, B], 17: [B, W, W, B, B, W], 42: [W, W, B, B, B, W], 63: [B, W, B, W, B, W],
-    64: [W, B, W, B, W, B],
-}
+from main_window_e2e import FIGURES, figure_becomes, figure_box, read_figure
 
 TEXTS = [
     # every accepted form
