@@ -33,12 +33,13 @@ JPEG_SWITCHES="-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON -DWITH_TURB
 QT_VERSION=$(dpkg-query -W -f='${source:Version}' qt6-base-dev-tools)
 JPEG_VERSION=$(apt-cache policy libjpeg62-turbo | sed -n 's/^ *Candidate: *//p')
 KEY=$(printf '%s\n' "$QT_VERSION" "$JPEG_VERSION" "$QT_SWITCHES" "$JPEG_SWITCHES" \
-        "$($MINGW-g++-posix -dumpfullversion)" "$(cat "$TOOLCHAIN")" | sha256sum | cut -c1-16)
+        "$("$MINGW-g++-posix" -dumpfullversion)" "$(cat "$TOOLCHAIN")" | sha256sum | cut -c1-16)
 PREFIX=$CACHE/$KEY
 
 # Adds deb-src entries for the archives apt already fetches binaries from.
 add_source_entries() {
   list=/etc/apt/sources.list.d/geksagraf-deb-src.sources
+  # shellcheck disable=SC2016 # apt's own field syntax
   if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
     return
   fi
@@ -59,8 +60,10 @@ add_source_entries() {
 
 build_libjpeg() {
   src=$(find "$1" -maxdepth 1 -type d -name 'libjpeg-turbo-*' | head -n 1)
-  cmake -S "$src" -B "$1/libjpeg-build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-    -DCMAKE_INSTALL_PREFIX="$2" $JPEG_SWITCHES >"$1/libjpeg-configure.log"
+  # shellcheck disable=SC2086 # the switches are words
+  cmake -S "$src" -B "$1/libjpeg-build" -G Ninja -Wno-dev -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
+    -DCMAKE_INSTALL_PREFIX="$2" $JPEG_SWITCHES >"$1/libjpeg-configure.log" 2>&1 ||
+    { tail -n 40 "$1/libjpeg-configure.log" >&2; exit 1; }
   cmake --build "$1/libjpeg-build" -j "$JOBS" >"$1/libjpeg-build.log"
   cmake --install "$1/libjpeg-build" >/dev/null
   mkdir -p "$2/licences/libjpeg-turbo"

@@ -16,7 +16,7 @@ cmake --build "$BUILD" -j "$JOBS" --target geksagraf
 VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
 NAME=geksagraf-$VERSION
 STAGE=$BUILD/$NAME
-GCC_RUNTIME=$(dirname "$($MINGW-g++-posix -print-libgcc-file-name)")
+GCC_RUNTIME=$(dirname "$("$MINGW-g++-posix" -print-libgcc-file-name)")
 
 # Qt beside the program, so that the user can replace it; qt.conf keeps Qt from looking
 # for its plugins where it was built.
@@ -29,7 +29,7 @@ cp "$PREFIX/plugins/styles/qwindowsvistastyle.dll" "$STAGE/styles/"
 cp "$GCC_RUNTIME/libgcc_s_seh-1.dll" "$GCC_RUNTIME/libstdc++-6.dll" \
    "/usr/$MINGW/lib/libwinpthread-1.dll" "$STAGE/"
 find "$STAGE" -name '*.exe' -o -name '*.dll' | while read -r binary; do
-  $MINGW-strip --strip-unneeded "$binary"
+  "$MINGW-strip" --strip-unneeded "$binary"
 done
 printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$STAGE/qt.conf"
 
@@ -44,6 +44,7 @@ rm -f "$ZIP"
 (cd "$BUILD" && zip -qr -X "$ZIP" "$NAME")
 
 # The uninstaller removes exactly the files the installer put down, deepest first.
+# shellcheck disable=SC2016,SC1003 # NSIS's variable, and a backslash for tr
 find "$STAGE" -mindepth 1 -depth \( -type d -printf 'RMDir "$INSTDIR/%P"\n' \) \
   -o -printf 'Delete "$INSTDIR/%P"\n' | tr / '\\' >"$BUILD/uninstall-files.nsh"
 

@@ -49,7 +49,7 @@ EXE=$(find "$UNPACKED" -name geksagraf.exe)
 cp "$SETUP" "$WINEPREFIX/drive_c/users/Public/"
 
 mkdir -p "$SHOTS"
-cd "$ROOT/tests/e2e"
+cd "$ROOT/tests/e2e" || exit 1
 python3 main_window_e2e.py "$EXE" "$SHOTS"
 python3 about_window_e2e.py "$EXE" "$SHOTS"
 python3 windows_installer_e2e.py "$WINEPREFIX/drive_c/users/Public/$(basename "$SETUP")"
