@@ -17,6 +17,17 @@ VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
 NAME=geksagraf-$VERSION
 STAGE=$BUILD/$NAME
 GCC_RUNTIME=$(dirname "$("$MINGW-g++-posix" -print-libgcc-file-name)")
+ZIP=$BUILD/$NAME-windows-x64.zip
+SETUP=$BUILD/$NAME-setup.exe
+
+# Nothing to do when both are newer than everything they are made of.
+if [ -f "$ZIP" ] && [ -f "$SETUP" ] &&
+   [ -z "$(find "$BUILD/geksagraf.exe" "$ROOT/LICENSE" "$ROOT/resources/geksagraf.nsi" \
+             "$ROOT/tools/package-windows.sh" "$PREFIX/.complete" -newer "$ZIP" 2>/dev/null)" ]; then
+  echo "$ZIP"
+  echo "$SETUP"
+  return 0
+fi
 
 # Qt beside the program, so that the user can replace it; qt.conf keeps Qt from looking
 # for its plugins where it was built.
@@ -39,8 +50,8 @@ mkdir -p "$STAGE/licences/mingw-w64"
 cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$STAGE/licences/mingw-w64/gcc-runtime.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$STAGE/licences/mingw-w64/winpthreads.txt"
 
-ZIP=$BUILD/$NAME-windows-x64.zip
-rm -f "$ZIP"
+# The installer is made after the zip; neither stays from an earlier run that failed.
+rm -f "$ZIP" "$SETUP"
 (cd "$BUILD" && zip -qr -X "$ZIP" "$NAME")
 
 # The uninstaller removes exactly the files the installer put down, deepest first.
@@ -48,7 +59,6 @@ rm -f "$ZIP"
 find "$STAGE" -mindepth 1 -depth \( -type d -printf 'RMDir "$INSTDIR/%P"\n' \) \
   -o -printf 'Delete "$INSTDIR/%P"\n' | tr / '\\' >"$BUILD/uninstall-files.nsh"
 
-SETUP=$BUILD/$NAME-setup.exe
 makensis -V2 -DVERSION="$VERSION" -DSTAGE="$STAGE" -DOUTFILE="$SETUP" \
   -DICON="$ROOT/resources/icons/geksagraf.ico" -DUNINSTALL_FILES="$BUILD/uninstall-files.nsh" \
   "$ROOT/resources/geksagraf.nsi"

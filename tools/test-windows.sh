@@ -25,6 +25,11 @@ for type in 0x000003 0x00000e 0x000010; do
     { echo "geksagraf.exe lacks the resource of type $type" >&2; exit 1; }
 done
 
+# The licences travel with the program: ours, Qt's LGPL and libjpeg's.
+for text in LICENSE.txt licences/qt/LGPL-3.0-only.txt licences/libjpeg-turbo/LICENSE.md; do
+  unzip -l "$ZIP" | grep -q "/$text\$" || { echo "$ZIP lacks $text" >&2; exit 1; }
+done
+
 WORK=$(mktemp -d /tmp/geksagraf-wine-XXXXXX)
 export WINEPREFIX="$WORK/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
 cleanup() {
