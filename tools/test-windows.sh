@@ -5,8 +5,10 @@
 set -eu
 
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
-BUILD=${1:-$ROOT/build-windows}
+BUILD=$(cd "${1:-$ROOT/build-windows}" && pwd)
 SHOTS=${2:-$BUILD/screenshots}
+mkdir -p "$SHOTS"
+SHOTS=$(cd "$SHOTS" && pwd)
 
 "$ROOT/tools/install-deps.sh" windows
 
@@ -53,7 +55,6 @@ unzip -q "$ZIP" -d "$UNPACKED"
 EXE=$(find "$UNPACKED" -name geksagraf.exe)
 cp "$SETUP" "$WINEPREFIX/drive_c/users/Public/"
 
-mkdir -p "$SHOTS"
 cd "$ROOT/tests/e2e" || exit 1
 python3 main_window_e2e.py "$EXE" "$SHOTS"
 python3 about_window_e2e.py "$EXE" "$SHOTS"
