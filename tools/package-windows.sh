@@ -46,6 +46,14 @@ printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$STAGE/qt.conf"
 
 cp "$ROOT/LICENSE" "$STAGE/LICENSE.txt"
 cp -r "$PREFIX/licences/qt" "$PREFIX/licences/libjpeg-turbo" "$STAGE/licences/"
+# Where the libraries' source is, as their licences ask.
+one_line() { printf '%s' "$1" | tr -s ' \n' '  '; }
+printf '%s\n' "Qt is built unchanged from Debian's source package qt6-base $QT_VERSION" \
+  "(apt-get source qt6-base=$QT_VERSION), configured with" \
+  "-xplatform win32-g++ -qt-host-path /usr $(one_line "$QT_SWITCHES")." >"$STAGE/licences/qt/SOURCE.txt"
+printf '%s\n' "libjpeg-turbo is built unchanged from Debian's source package libjpeg-turbo $JPEG_VERSION" \
+  "(apt-get source libjpeg-turbo=$JPEG_VERSION), configured with $(one_line "$JPEG_SWITCHES")." \
+  >"$STAGE/licences/libjpeg-turbo/SOURCE.txt"
 mkdir -p "$STAGE/licences/mingw-w64"
 cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$STAGE/licences/mingw-w64/gcc-runtime.txt"
 cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$STAGE/licences/mingw-w64/winpthreads.txt"
