@@ -21,7 +21,7 @@ def main(program, shots=None):
         desktop.activate(main_window)
         desktop.wait_for(lambda: not desktop.is_active(ABOUT), "the main window to be active")
         desktop.click_control(ABOUT_BUTTON, "PUSH_BUTTON")
-        desktop.wait_for(lambda: desktop.is_active(ABOUT), "About to be active again")
+        desktop.wait_for(lambda: desktop.brought_forward(ABOUT), "About to come forward again")
         check(len(desktop.windows(ABOUT)) == 1, f"About twice gave {len(desktop.windows(ABOUT))} windows")
         (ax, ay, aw, ah), _ = desktop.geometry(about)
         check((aw, ah) == (ABOUT_LAYOUT.client_width, ABOUT_LAYOUT.client_height), f"About's client area {aw}x{ah}")

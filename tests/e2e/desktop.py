@@ -96,6 +96,14 @@ class Desktop:
     def is_active(self, caption):
         return "active" in self.reader.states(self.control(caption, "FRAME"))
 
+    def brought_forward(self, caption):
+        """Whether the window came to the front for the user: active, or under wine (which leaves
+        the focus of the windows it has a window manager frame to that manager) the topmost."""
+        if not self.on_wine:
+            return self.is_active(caption)
+        stacking = self.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1].split(",")
+        return int(stacking[-1], 16) == self.window(caption)
+
     def windows(self, title):
         out = self.run("xdotool", "search", "--all", "--onlyvisible", "--name", f"^{title}$", check=False)
         return [int(w) for w in out.split()]
