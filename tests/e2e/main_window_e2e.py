@@ -42,7 +42,7 @@ def figure_mismatch(desktop, lines):
     """The first pixel of the figure box that is not as the bars `lines` paint it, or None.
     The numbers are pinned on purpose, as the figure is described: bars over y 40k+10..40k+39,
     whole ones over x 10..W-11, broken ones stopping 20 px either side of W/2."""
-    bx, by, width, height = desktop.extents(FIGURE, "image")
+    bx, by, width, height = desktop.extents(FIGURE, "IMAGE")
     screen = desktop.screenshot()
     half = width // 2
     for y in range(height):
@@ -59,12 +59,12 @@ def figure_mismatch(desktop, lines):
 
 def show_enabled(desktop):
     """Whether the Show button's caption is drawn dark, as it is only while enabled."""
-    x, y, w, h = desktop.extents(SHOW, "push button")
+    x, y, w, h = desktop.extents(SHOW, "PUSH_BUTTON")
     return desktop.screenshot().dark_share(x + 4, y + 4, w - 8, h - 8) > 0.02
 
 
 def enter(desktop, text):
-    desktop.click_control(FIELD, "spin button")
+    desktop.click_control(FIELD, "SPIN_BUTTON")
     desktop.key("ctrl+a")
     desktop.type(text)
 
@@ -127,7 +127,7 @@ def main(program, shots=None):
             enter(desktop, text)
             check(desktop.settles(lambda: not show_enabled(desktop)), f"Show enabled for {text!r}")
             desktop.key("Return")
-            desktop.click_control(SHOW, "push button")
+            desktop.click_control(SHOW, "PUSH_BUTTON")
             check(desktop.app.poll() is None, f"the program ended on {text!r}")
             check(figure_mismatch(desktop, shown) is None, f"{text!r} changed the figure")
         enter(desktop, "7")
