@@ -3,7 +3,7 @@ screen, hidden and shown again in place, modeless, gone with the main window."""
 import sys
 
 from desktop import Desktop, check
-from layout import ABOUT as ABOUT_LAYOUT
+from forms import ABOUT as ABOUT_LAYOUT
 from main_window_e2e import FIGURES, figure_becomes
 
 ABOUT = ABOUT_LAYOUT.caption

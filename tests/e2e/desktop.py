@@ -11,7 +11,7 @@ import tempfile
 
 import wine
 from accessibility import AccessibilityBus, Reader, poll
-from layout import MAIN
+from forms import MAIN
 
 PROGRAM_NAME = "geksagraf"
 

@@ -11,7 +11,7 @@ import subprocess
 import sys
 
 from desktop import Desktop, Screen, check
-from layout import place
+from forms import place
 
 MARK = "not yet copied"
 

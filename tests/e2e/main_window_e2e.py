@@ -2,7 +2,7 @@
 import sys
 
 from desktop import BLACK, WHITE, Desktop, check
-from layout import MAIN, place
+from forms import MAIN, place
 
 # The figure box, found by its accessible name; bars 30 px high every 40 px from y = 10.
 FIGURE = "Гексаграмма"

@@ -8,7 +8,7 @@ told on the focused field, after Show and after Enter, with the focus staying wh
 import sys
 
 from desktop import Desktop, check
-from layout import ABOUT, MAIN
+from forms import ABOUT, MAIN
 
 FIELD, SHOW, ABOUT_BUTTON = "Номер гексаграммы", "Показать", "О программе..."
 PANEL, FIGURE = "Показанная гексаграмма", "Гексаграмма"

@@ -8,7 +8,7 @@ import subprocess
 import sys
 
 from desktop import Desktop, check
-from layout import ABOUT, MAIN, place
+from forms import ABOUT, MAIN, place
 from main_window_e2e import BROKEN, WHOLE, figure_becomes
 
 

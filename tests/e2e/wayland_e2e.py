@@ -13,7 +13,7 @@ import tempfile
 import time
 
 from desktop import Desktop, Screen, check
-from layout import MAIN
+from forms import MAIN
 
 
 def wait_for(condition, what, timeout=15):

@@ -5,7 +5,7 @@ import subprocess
 import sys
 
 from desktop import BLACK, WHITE, Desktop, check
-from layout import MAIN, place
+from forms import MAIN, place
 from main_window_e2e import BROKEN, WHOLE, figure_becomes
 
 

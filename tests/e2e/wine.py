@@ -6,7 +6,7 @@ access-key "&") and placed by its layout inside its window's client area."""
 import os
 import xml.etree.ElementTree as ET
 
-from layout import UI_DIR, form, place
+from forms import UI_DIR, form, place
 
 ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml="}
 
