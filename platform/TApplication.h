@@ -21,6 +21,9 @@ public:
     // Nothing of the command line but the program's own name is passed on.
     void Initialize(const char* programName = "geksagraf");
 
+    // Kept, not shown: each window has a taskbar entry of its own, named by its caption, and
+    // the main window's caption is the title; Qt's application display name would add it to
+    // the About window's caption too. The Windows .exe carries it in its version resource.
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
 
