@@ -42,6 +42,27 @@ TEST_F(HexagramTables, LineReadings)
     }
 }
 
+// All 64 figures, lines from the top, written down one hexagram at a time from its two
+// trigrams (heaven WWW, earth BBB, thunder BBW, water BWB, mountain WBB, wind WWB, fire WBW,
+// lake BWW) in the King Wen order: an independent transcription, not derived from the grid,
+// so that two numbers swapped in the grid read wrongly here.
+constexpr const char* KingWenFromTop[HexagramCount] = {
+    "WWWWWW", "BBBBBB", "BWBBBW", "WBBBWB", "BWBWWW", "WWWBWB", "BBBBWB", "BWBBBB",  //  1..8
+    "WWBWWW", "WWWBWW", "BBBWWW", "WWWBBB", "WWWWBW", "WBWWWW", "BBBWBB", "BBWBBB",  //  9..16
+    "BWWBBW", "WBBWWB", "BBBBWW", "WWBBBB", "WBWBBW", "WBBWBW", "WBBBBB", "BBBBBW",  // 17..24
+    "WWWBBW", "WBBWWW", "WBBBBW", "BWWWWB", "BWBBWB", "WBWWBW", "BWWWBB", "BBWWWB",  // 25..32
+    "WWWWBB", "BBWWWW", "WBWBBB", "BBBWBW", "WWBWBW", "WBWBWW", "BWBWBB", "BBWBWB",  // 33..40
+    "WBBBWW", "WWBBBW", "BWWWWW", "WWWWWB", "BWWBBB", "BBBWWB", "BWWBWB", "BWBWWB",  // 41..48
+    "BWWWBW", "WBWWWB", "BBWBBW", "WBBWBB", "WWBWBB", "BBWBWW", "BBWWBW", "WBWWBB",  // 49..56
+    "WWBWWB", "BWWBWW", "WWBBWB", "BWBBWW", "WWBBWW", "BBWWBB", "BWBWBW", "WBWBWB",  // 57..64
+};
+
+TEST_F(HexagramTables, EveryReadingMatchesTheTranscription)
+{
+    for (HexagramNumber n = 1; n <= HexagramCount; ++n)
+        EXPECT_EQ(Reading(n), KingWenFromTop[n - 1]) << "hexagram " << n;
+}
+
 TEST_F(HexagramTables, ReverseIndex)
 {
     const struct {
