@@ -64,7 +64,12 @@ protected:
     {
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), static_cast<Qt::Key>(0x41F), u"п"_s,
                             Qt::AltModifier);
-        QTest::qWait(250);  // a button clicked by its access key shows itself pressed for a moment first
+    }
+
+    // A button clicked by its access key shows itself pressed for a moment first.
+    static bool ShowsSoon(HexagramNumber n)
+    {
+        return QTest::qWaitFor([n] { return CurrentNumber == n; }, 5000);
     }
 
     static bool Shown() { return MainForm->DrawPanel->isVisible(); }
@@ -95,6 +100,37 @@ TEST_F(MainWindow, ShowDisplaysTheNumberAndItsFigure)
     // What reaches the screen is the bitmap, pixel for pixel.
     const QImage onScreen = MainForm->DrawBox->grab().toImage().convertToFormat(QImage::Format_RGB32);
     EXPECT_EQ(onScreen, MainForm->DrawBox->Bitmap());
+}
+
+TEST_F(MainWindow, PanelHasARaisedOuterAndALoweredInnerBevelOnePixelEach)
+{
+    QTest::mouseClick(MainForm->ShowButton, Qt::LeftButton);
+    const QImage drawn = MainForm->DrawPanel->grab().toImage();
+    const QPalette& palette = MainForm->DrawPanel->palette();
+    const QRgb light = palette.color(QPalette::Light).rgb();
+    const QRgb dark = palette.color(QPalette::Dark).rgb();
+    const QRgb face = palette.color(QPalette::Window).rgb();
+    ASSERT_NE(light, dark);
+    ASSERT_NE(light, face);
+    ASSERT_NE(dark, face);
+
+    // Ring 0 is the outer bevel, ring 1 the inner one, ring 2 the face inside them.
+    const struct {
+        int ring;
+        QRgb topLeft, bottomRight;
+    } rings[] = {{0, light, dark}, {1, dark, light}, {2, face, face}};
+    const int w = drawn.width(), h = drawn.height();
+    for (const auto& r : rings) {
+        // Along each edge, clear of the corners where two edges meet.
+        for (int x = r.ring + 1; x < w - 1 - r.ring; ++x) {
+            ASSERT_EQ(drawn.pixel(x, r.ring), r.topLeft) << "ring " << r.ring << " top at x " << x;
+            ASSERT_EQ(drawn.pixel(x, h - 1 - r.ring), r.bottomRight) << "ring " << r.ring << " bottom at x " << x;
+        }
+        for (int y = r.ring + 1; y < h - 1 - r.ring; ++y) {
+            ASSERT_EQ(drawn.pixel(r.ring, y), r.topLeft) << "ring " << r.ring << " left at y " << y;
+            ASSERT_EQ(drawn.pixel(w - 1 - r.ring, y), r.bottomRight) << "ring " << r.ring << " right at y " << y;
+        }
+    }
 }
 
 TEST_F(MainWindow, TextDecidesWhetherShowIsEnabled)
@@ -167,6 +203,7 @@ TEST_F(MainWindow, DisabledShowDoesNothing)
     QTest::mouseClick(MainForm->ShowButton, Qt::LeftButton);
     PressEnter();
     AltPe();
+    QTest::qWait(250);  // longer than the pressed look of a button clicked by its access key
     EXPECT_EQ(CurrentNumber, 0);
     EXPECT_FALSE(Shown());
 }
@@ -175,7 +212,7 @@ TEST_F(MainWindow, AccessKeyAndButtonKeysShow)
 {
     Paste(u"11"_s);
     AltPe();  // Alt+П
-    EXPECT_EQ(CurrentNumber, 11);
+    EXPECT_TRUE(ShowsSoon(11)) << CurrentNumber;
 
     Paste(u"12"_s);
     MainForm->ShowButton->setFocus(Qt::TabFocusReason);
@@ -240,8 +277,7 @@ TEST_F(MainWindow, ShowActivateAndPaintRedrawTheLastNumber)
     int paints = 0;
     QObject::connect(MainForm, &TForm::OnPaint, [&] { ++paints; });
     MainForm->update(0, 0, 10, 10);  // the form's own client area
-    QTest::qWait(50);
-    EXPECT_GE(paints, 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints >= 1; }, 5000));
     ExpectFigure(12);
 }
 
