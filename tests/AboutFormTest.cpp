@@ -4,6 +4,8 @@
 
 #include <QApplication>
 
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -35,6 +37,18 @@ protected:
             for (int x = 0; x < shot.width(); ++x)
                 dark += qGray(shot.pixel(x, y)) < 96;
         return double(dark) / (shot.width() * shot.height());
+    }
+
+    // Share of pixels whose greys differ by more than a quarter of the range.
+    static double DifferingShare(const QImage& a, const QImage& b)
+    {
+        if (a.size() != b.size())
+            return 1.0;
+        int differing = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                differing += std::abs(qGray(a.pixel(x, y)) - qGray(b.pixel(x, y))) > 64;
+        return double(differing) / (a.width() * a.height());
     }
 };
 
@@ -122,6 +136,10 @@ TEST_F(AboutWindow, PicturesAreDrawnStretchedIntoTheirBoxes)
         const double dark = DarkShare(image);
         EXPECT_GT(dark, 0.03);
         EXPECT_LT(dark, 0.6);
+        // The whole picture, squeezed to the box: a crop or a corner would differ nearly everywhere.
+        const QImage fitted = image->Jpeg()->Bitmap().scaled(image->size(), Qt::IgnoreAspectRatio,
+                                                              Qt::SmoothTransformation);
+        EXPECT_LT(DifferingShare(image->grab().toImage(), fitted), 0.02);
     }
     EXPECT_EQ(AboutForm->Image1->Jpeg()->Width(), 326);
     EXPECT_EQ(AboutForm->Image1->Jpeg()->Height(), 308);
