@@ -7,10 +7,10 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QLocale>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 using namespace Qt::StringLiterals;
@@ -220,28 +220,25 @@ TEST_F(SpinEditField, ArrowsAndKeysStepWithinTheBounds)
 
 TEST_F(SpinEditField, HoldingAnArrowRepeatsAfter400ThenEvery100Ms)
 {
-    field->setText(u"1"_s);
-    QElapsedTimer clock;
-    std::vector<qint64> at;
-    QObject::connect(field, &TSpinEdit::OnChange, [&] { at.push_back(clock.elapsed()); });
-    clock.start();
-    QTest::mousePress(field->UpButton(), Qt::LeftButton);
-    QTest::qWait(880);
-    QTest::mouseRelease(field->UpButton(), Qt::LeftButton);
-    const int steps = static_cast<int>(at.size());
+    // The timing is read from what the field programs its timer with, not from a clock, so a
+    // loaded machine can make the steps late but never makes this test wrong.
+    const QList<QTimer*> timers = field->findChildren<QTimer*>(Qt::FindDirectChildrenOnly);
+    ASSERT_EQ(timers.size(), 1);
+    const QTimer* repeat = timers.first();
+    const auto stepped = [&](int value) { return QTest::qWaitFor([&] { return field->Value() == value; }, 5000); };
 
-    ASSERT_GE(steps, 3);
-    EXPECT_LE(steps, 6);  // 0, 400, 500, 600, 700, 800: never more; fewer only on a loaded machine
-    EXPECT_LT(at[0], 50);
-    EXPECT_GE(at[1], 399);
-    EXPECT_LT(at[1], 600);
-    for (int i = 2; i < steps; ++i) {
-        EXPECT_GE(at[i] - at[i - 1], 99) << i;
-        EXPECT_LT(at[i] - at[i - 1], 300) << i;
+    field->setText(u"1"_s);
+    QTest::mousePress(field->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(field->Value(), 2);  // the first step comes with the press
+    EXPECT_TRUE(repeat->isActive());
+    EXPECT_EQ(repeat->interval(), 400);
+    for (int value = 3; value <= 5; ++value) {
+        ASSERT_TRUE(stepped(value));
+        EXPECT_TRUE(repeat->isActive()) << value;
+        EXPECT_EQ(repeat->interval(), 100) << value;
     }
-    EXPECT_EQ(field->Value(), 1 + steps);
-    QTest::qWait(250);
-    EXPECT_EQ(static_cast<int>(at.size()), steps);  // stops on release
+    QTest::mouseRelease(field->UpButton(), Qt::LeftButton);
+    EXPECT_FALSE(repeat->isActive());  // stops on release
 }
 
 TEST_F(SpinEditField, FocusOtherThanByMouseSelectsAll)
