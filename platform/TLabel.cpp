@@ -66,8 +66,9 @@ QSize TLabel::sizeHint() const
 
 void TLabel::FitToText()
 {
+    // Nothing to measure yet: a hidden label's font is opened by its first caption, not before.
     if (autoSize_)
-        resize(sizeHint());
+        resize(caption_.isEmpty() ? QSize(0, 0) : sizeHint());
 }
 
 void TLabel::changeEvent(QEvent* event)
