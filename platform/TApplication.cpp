@@ -1,6 +1,10 @@
 #include "TApplication.h"
 
 #include <QApplication>
+#include <QIcon>
+#include <QTimer>
+
+#include <utility>
 
 #include <cstdio>
 
@@ -45,9 +49,21 @@ void TApplication::Adopt(TForm* form)
     if (mainForm_)
         return;
     mainForm_ = form;
-    if (!form->windowIcon().isNull())
-        QApplication::setWindowIcon(form->windowIcon());
     QObject::connect(form, &TForm::Closed, qt_.get(), &QCoreApplication::quit);
+    // Queued behind the paint, so that it runs once the frame is flushed to the screen.
+    QObject::connect(
+        form, &TForm::OnPaint, qt_.get(), [this] { QTimer::singleShot(0, qt_.get(), [this] { FinishStart(); }); },
+        Qt::SingleShotConnection);
+}
+
+void TApplication::FinishStart()
+{
+    const QList<std::function<void()>> steps = std::exchange(afterFirstFrame_, {});
+    for (const auto& step : steps)
+        step();
+    // The main window's icon is the application's, and so every window's without one of its own.
+    if (mainForm_ && !mainForm_->Icon().isEmpty())
+        QApplication::setWindowIcon(QIcon(mainForm_->Icon()));
 }
 
 int TApplication::Run()
@@ -68,6 +84,7 @@ int TApplication::Run()
 
 void TApplication::Terminate()
 {
+    afterFirstFrame_.clear();
     qDeleteAll(forms_);
     forms_.clear();
     mainForm_ = nullptr;

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 class QApplication;
@@ -27,12 +28,19 @@ public:
     QString Title() const { return title_; }
     void SetTitle(const QString& title);
 
-    // The first form created is the main window; closing it ends the program.
+    // The first form created is the main window; closing it ends the program. The others
+    // are built once the main window's first frame is on screen.
     template <class Form>
     void CreateForm(Form*& reference)
     {
-        reference = NewForm<Form>();
-        Adopt(reference);
+        auto create = [this, &reference] {
+            reference = NewForm<Form>();
+            Adopt(reference);
+        };
+        if (mainForm_)
+            afterFirstFrame_.append(create);
+        else
+            create();
     }
 
     // Shows the main window and runs the message loop until it is closed.
@@ -43,10 +51,13 @@ public:
 
 private:
     void Adopt(TForm* form);
+    // What the first frame does not show: the forms after the first and the icon.
+    void FinishStart();
 
     std::unique_ptr<QApplication> qt_;
     QString title_;
     QList<TForm*> forms_;
+    QList<std::function<void()>> afterFirstFrame_;
     TForm* mainForm_ = nullptr;
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};

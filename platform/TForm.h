@@ -20,6 +20,7 @@ class TForm : public QWidget {
     Q_PROPERTY(BorderStyleKind BorderStyle READ BorderStyle WRITE setBorderStyle)
     Q_PROPERTY(BorderIconSet BorderIcons READ BorderIcons WRITE setBorderIcons)
     Q_PROPERTY(bool EscapeCloses READ EscapeCloses WRITE setEscapeCloses)
+    Q_PROPERTY(QString Icon READ Icon WRITE setIcon)
 
 public:
     // The layouts' one border: a caption and a fixed size.
@@ -54,6 +55,9 @@ public:
     // Escape closes the window as its close box does: for windows that may have no frame to close.
     bool EscapeCloses() const { return escapeCloses_; }
     void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
+    // An image compiled into the program, by resource path; the application shows it once started.
+    QString Icon() const { return icon_; }
+    void setIcon(const QString& resource) { icon_ = resource; }
 
     // The ratio by which Loaded scaled the layout: the window font's line height over 13.
     int ScaleNumerator() const { return scaleNumerator_; }
@@ -94,6 +98,7 @@ private:
     BorderStyleKind borderStyle_ = bsSingle;
     BorderIconSet borderIcons_ = BorderIconSet(biSystemMenu | biMinimize);
     bool escapeCloses_ = false;
+    QString icon_;
     int scaleNumerator_ = ScaleDenominator;
     bool loaded_ = false;
     bool framePlaced_ = false;
