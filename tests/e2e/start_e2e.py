@@ -1,0 +1,101 @@
+"""Once started: the icon both windows hand the desktop (_NET_WM_ICON), read pixel by pixel (a
+black frame around white, holding three black bars, whole, broken, whole); and the large
+number's font left unopened until the first Show asks for it."""
+import sys
+
+from desktop import Desktop, check
+from main_window_e2e import WHOLE, figure_becomes
+
+ABOUT = "О программе"
+NUMBER_FONT = "LiberationSerif-Regular"  # what the layout's Times New Roman is drawn with
+BLACK = 0xFF000000
+WHITE = 0xFFFFFFFF
+
+
+def icons(desktop, window):
+    """{(width, height): [ARGB, ...]} as the window offers them."""
+    out = desktop.run("xprop", "-id", str(window), "-notype", "-f", "_NET_WM_ICON", "32c", "=$0+\n",
+                      "_NET_WM_ICON", check=False)
+    if "=" not in out or "not found" in out:
+        return {}
+    values = [int(v) for v in out.split("=", 1)[1].split(",") if v.strip()]
+    found, i = {}, 0
+    while i + 2 <= len(values):
+        w, h = values[i], values[i + 1]
+        found[(w, h)] = values[i + 2:i + 2 + w * h]
+        i += 2 + w * h
+    return found
+
+
+def runs(row):
+    """The black stretches of one row of pixels, as (start, end) pairs."""
+    out, start = [], None
+    for x, p in enumerate(row + [WHITE]):
+        if p == BLACK and start is None:
+            start = x
+        elif p != BLACK and start is not None:
+            out.append((start, x))
+            start = None
+    return out
+
+
+def read_icon(pixels, size):
+    """What the picture shows: whether its border is black, what else is neither black nor
+    white, and its bars from the top as 'whole' or 'broken'."""
+    at = lambda x, y: pixels[y * size + x]
+    border = [at(x, y) for x in range(size) for y in (0, size - 1)] + \
+             [at(x, y) for y in range(size) for x in (0, size - 1)]
+    inside = range(size // 8, size - size // 8)  # clear of the frame
+    stray = [(x, y) for y in range(size) for x in range(size) if at(x, y) not in (BLACK, WHITE)]
+    bar_rows = [y for y in inside if runs([at(x, y) for x in inside])]
+    bars = []
+    for y in bar_rows:
+        if not bars or bars[-1][-1] != y - 1:
+            bars.append([])
+        bars[-1].append(y)
+    kinds = []
+    for rows in bars:
+        middle = rows[len(rows) // 2]
+        pieces = len(runs([at(x, middle) for x in inside]))
+        kinds.append({1: "whole", 2: "broken"}.get(pieces, f"{pieces} pieces"))
+    return all(p == BLACK for p in border), stray, kinds
+
+
+def check_icon(desktop, window, name):
+    offered = {}
+    check(desktop.settles(lambda: offered.update(icons(desktop, window)) or offered),
+          f"the {name} window has no icon")
+    check((32, 32) in offered, f"the {name} window's icon sizes are {sorted(offered)}, not 32 x 32")
+    framed, stray, bars = read_icon(offered[(32, 32)], 32)
+    check(framed, f"the {name} window's icon has no black frame")
+    check(not stray, f"the {name} window's icon is not black on white at {stray[:5]}")
+    check(bars == ["whole", "broken", "whole"], f"the {name} window's icon shows bars {bars}")
+
+
+def font_opened(desktop, name):
+    with open(f"/proc/{desktop.app.pid}/maps") as maps:
+        return name in maps.read()
+
+
+def main(program):
+    desktop = Desktop(program)
+    try:
+        main_window = desktop.start()
+        check_icon(desktop, main_window, "main")
+        check(not font_opened(desktop, NUMBER_FONT), "the large number's font is open before any Show")
+        (mx, my, _, _), _ = desktop.geometry(main_window)
+        desktop.click(mx + 8 + 56, my + 104 + 12)
+        check_icon(desktop, desktop.window(ABOUT), "About")
+
+        desktop.activate(main_window)
+        desktop.click(mx + 40 + 15, my + 24 + 11)
+        desktop.key("Return")
+        check(figure_becomes(desktop, (mx, my), [WHOLE] * 6) == [WHOLE] * 6, "Enter did not show hexagram 1")
+        check(font_opened(desktop, NUMBER_FONT), "the number was shown without its font: the check reads nothing")
+    finally:
+        desktop.close()
+    print("both windows show the icon: a black frame, bars whole, broken, whole; the number's font waits for a Show")
+
+
+if __name__ == "__main__":
+    main(sys.argv[1])
