@@ -1,7 +1,10 @@
 #include "TApplication.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QIcon>
+#include <QImageReader>
+#include <QPixmap>
 #include <QTimer>
 
 #include <utility>
@@ -16,7 +19,15 @@
 
 namespace {
 TApplication instance;
+
+// Read by the built-in decoder its name calls for: left to guess, Qt loads every image plugin to ask.
+QIcon IconFromResource(const QString& resource)
+{
+    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
+    reader.setAutoDetectImageFormat(false);
+    return QIcon(QPixmap::fromImage(reader.read()));
 }
+}  // namespace
 TApplication* const Application = &instance;
 
 TApplication::TApplication() = default;
@@ -63,7 +74,7 @@ void TApplication::FinishStart()
         step();
     // The main window's icon is the application's, and so every window's without one of its own.
     if (mainForm_ && !mainForm_->Icon().isEmpty())
-        QApplication::setWindowIcon(QIcon(mainForm_->Icon()));
+        QApplication::setWindowIcon(IconFromResource(mainForm_->Icon()));
 }
 
 int TApplication::Run()
