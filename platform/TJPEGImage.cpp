@@ -1,11 +1,17 @@
 #include "TJPEGImage.h"
 
 #include <QFile>
+#include <QResource>
+
 #include "JpegDecoder.h"
 #include "ScreenDepth.h"
 
 TJPEGImage TJPEGImage::FromResource(const QString& path)
 {
+    // An uncompressed stream is read where the program carries it, not copied, until it is decoded.
+    const QResource resource(path);
+    if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
+        return TJPEGImage(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
     QFile file(path);
     return TJPEGImage(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
 }
