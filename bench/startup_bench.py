@@ -1,7 +1,9 @@
-"""Start-up and memory of the program against a minimal Qt 6 widgets window, on one Xvfb.
+"""Start-up and memory of the program against minimal Qt 6 widgets windows, on one Xvfb.
 
 Start-up: exec to the window's background on screen, median of RUNS runs each, interleaved.
-Memory: peak RSS (VmHWM) of the program after a Show, against the minimal window's once painted.
+Memory: peak RSS (VmHWM) of the program once started (what it does after its first frame
+included) and after a Show, against each baseline's once painted.
+The closest baseline draws the main window's first frame and nothing else.
 """
 import os
 import statistics
@@ -13,7 +15,11 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 import layout  # noqa: E402
 
-RUNS = 9
+RUNS = 21
+FIRST_FRAME_TIME_GOAL = 1.05
+FIRST_FRAME_RSS_GOAL_KIB = 1024
+# What the program draws the layout's window font with (platform/Graphics.cpp).
+DRAWN_FONT = {"MS Sans Serif": "DejaVu Sans"}
 BACKGROUND = "EFEFEF"
 MAIN = layout.form("MainForm")
 # Without a window manager the client area starts at the window's corner. A corner pixel of the
@@ -33,6 +39,12 @@ def minimal_window_args(with_controls):
                 kind, text = ("edit", str(c.properties["Value"])) if c.kind == "TSpinEdit" else ("button", c.caption)
                 args += [kind, str(c.x), str(c.y), str(c.width), str(c.height), text]
     return args
+
+
+def first_frame_args():
+    """The main window's first frame alone: its caption and font, its edit and buttons."""
+    return ["--caption", MAIN.caption, "--font", DRAWN_FONT[MAIN.font_name], str(MAIN.font_height),
+            *minimal_window_args(True)]
 
 
 def main(build):
@@ -64,15 +76,19 @@ def main(build):
 
     minimal = os.path.join(build, "bench", "minimal_window")
     programs = {"geksagraf": [os.path.join(build, "geksagraf")], "minimal": [minimal, *minimal_window_args(False)],
-                "minimal with controls": [minimal, *minimal_window_args(True)]}
+                "minimal with controls": [minimal, *minimal_window_args(True)],
+                "first frame": [minimal, *first_frame_args()]}
     times = {name: [] for name in programs}
     rss = {name: [] for name in programs}
+    rss_started = []
     try:
         for _ in range(RUNS):
             for name, program in programs.items():
                 ms, pid = start(program)
                 times[name].append(ms)
                 if name == "geksagraf":
+                    time.sleep(0.3)
+                    rss_started.append(peak_rss_kib(pid))
                     window = subprocess.run(["xdotool", "search", "--pid", str(pid)], env=env,
                                             capture_output=True, text=True).stdout.split()
                     for w in window:
@@ -88,6 +104,13 @@ def main(build):
 
     verdict = lambda ratio, goal: "meets" if ratio <= goal else "MISSES"
     t_app, r_app = statistics.median(times["geksagraf"]), statistics.median(rss["geksagraf"])
+    t, r = statistics.median(times["first frame"]), statistics.median(rss["first frame"])
+    r_started = statistics.median(rss_started)
+    print(f"start-up to painted window vs first frame alone: {t_app:.1f} ms / {t:.1f} ms = {t_app / t:.2f}x "
+          f"(goal <= {FIRST_FRAME_TIME_GOAL:.2f}x: {verdict(t_app / t, FIRST_FRAME_TIME_GOAL)}; medians of {RUNS})")
+    print(f"peak RSS once started vs first frame alone: {r_started / 1024:.1f} MiB / {r / 1024:.1f} MiB = "
+          f"{r_started / r:.2f}x, {(r_started - r) / 1024:+.2f} MiB "
+          f"(goal <= +{FIRST_FRAME_RSS_GOAL_KIB / 1024:.0f} MiB: {verdict(r_started - r, FIRST_FRAME_RSS_GOAL_KIB)})")
     for baseline in ("minimal", "minimal with controls"):
         t, r = statistics.median(times[baseline]), statistics.median(rss[baseline])
         print(f"start-up to painted window vs {baseline}: {t_app:.1f} ms / {t:.1f} ms = {t_app / t:.2f}x "

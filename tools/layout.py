@@ -42,6 +42,7 @@ class Form:
         self.name = widget.get("name")
         numbers = _properties(widget)
         self.caption = numbers.get("Caption", "")
+        self.font_name, self.font_height = numbers.get("FontName", ""), numbers.get("FontHeight", 0)
         self.left, self.top = numbers["Left"], numbers["Top"]
         self.client_width, self.client_height = numbers["ClientWidth"], numbers["ClientHeight"]
         self.controls = {}
