@@ -7,9 +7,8 @@
 #include <QPixmap>
 #include <QTimer>
 
-#include <utility>
-
 #include <cstdio>
+#include <utility>
 
 #include "Accessibility.h"
 #include "Graphics.h"
