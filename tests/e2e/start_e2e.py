@@ -4,9 +4,11 @@ number's font left unopened until the first Show asks for it."""
 import sys
 
 from desktop import Desktop, check
+from layout import ABOUT as ABOUT_LAYOUT
 from main_window_e2e import WHOLE, figure_becomes
 
-ABOUT = "О программе"
+ABOUT = ABOUT_LAYOUT.caption
+ABOUT_BUTTON = "О программе..."
 NUMBER_FONT = "LiberationSerif-Regular"  # what the layout's Times New Roman is drawn with
 BLACK = 0xFF000000
 WHITE = 0xFFFFFFFF
@@ -83,15 +85,13 @@ def main(program):
         main_window = desktop.start()
         check_icon(desktop, main_window, "main")
         check(not font_opened(desktop, NUMBER_FONT), "the large number's font is open before any Show")
-        (mx, my, _, _), _ = desktop.geometry(main_window)
-        desktop.click(mx + 8 + 56, my + 104 + 12)
-        check_icon(desktop, desktop.window(ABOUT), "About")
-
         desktop.activate(main_window)
-        desktop.click(mx + 40 + 15, my + 24 + 11)
-        desktop.key("Return")
-        check(figure_becomes(desktop, (mx, my), [WHOLE] * 6) == [WHOLE] * 6, "Enter did not show hexagram 1")
+        desktop.key("Return")  # the field has the focus, reading 1
+        check(figure_becomes(desktop, [WHOLE] * 6) == [WHOLE] * 6, "Enter did not show hexagram 1")
         check(font_opened(desktop, NUMBER_FONT), "the number was shown without its font: the check reads nothing")
+
+        desktop.click_control(ABOUT_BUTTON, "push button")
+        check_icon(desktop, desktop.window(ABOUT), "About")
     finally:
         desktop.close()
     print("both windows show the icon: a black frame, bars whole, broken, whole; the number's font waits for a Show")
