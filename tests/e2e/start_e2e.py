@@ -90,7 +90,7 @@ def main(program):
         check(figure_becomes(desktop, [WHOLE] * 6) == [WHOLE] * 6, "Enter did not show hexagram 1")
         check(font_opened(desktop, NUMBER_FONT), "the number was shown without its font: the check reads nothing")
 
-        desktop.click_control(ABOUT_BUTTON, "push button")
+        desktop.click_control(ABOUT_BUTTON, "PUSH_BUTTON")
         check_icon(desktop, desktop.window(ABOUT), "About")
     finally:
         desktop.close()
