@@ -4,7 +4,7 @@ number's font left unopened until the first Show asks for it."""
 import sys
 
 from desktop import Desktop, check
-from layout import ABOUT as ABOUT_LAYOUT
+from forms import ABOUT as ABOUT_LAYOUT
 from main_window_e2e import WHOLE, figure_becomes
 
 ABOUT = ABOUT_LAYOUT.caption
