@@ -9,10 +9,13 @@ using TrigramIndex = std::int32_t;    // 0..7: +1 top broken, +2 middle broken, 
 using LineKind = std::int32_t;        // 1 whole; anything else reads as broken
 
 // [trigram][line], line 0 the top.
+// A table laid out by hand, related cases on a line.
+// clang-format off
 inline constexpr std::int32_t TrigramLines[8][3] = {
     {1, 1, 1}, {0, 1, 1}, {1, 0, 1}, {0, 0, 1},
     {1, 1, 0}, {0, 1, 0}, {1, 0, 0}, {0, 0, 0},
 };
+// clang-format on
 
 // [lower trigram][upper trigram].
 inline constexpr std::int32_t HexagramGrid[8][8] = {

@@ -29,6 +29,8 @@ TEST_F(HexagramTables, BuildResetsTheCurrentNumber) { EXPECT_EQ(CurrentNumber, 0
 
 TEST_F(HexagramTables, LineReadings)
 {
+    // A table laid out by hand, related cases on a line.
+    // clang-format off
     const struct {
         HexagramNumber n;
         const char* fromTop;
@@ -36,6 +38,7 @@ TEST_F(HexagramTables, LineReadings)
         {1, "WWWWWW"}, {2, "BBBBBB"}, {3, "BWBBBW"}, {43, "BWWWWW"},
         {63, "BWBWBW"}, {64, "WBWBWB"}, {12, "WWWBBB"}, {11, "BBBWWW"},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE("hexagram " + std::to_string(c.n));
         EXPECT_EQ(Reading(c.n), c.fromTop);

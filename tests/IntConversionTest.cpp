@@ -15,6 +15,9 @@ struct Case {
     std::int32_t expected;
 };
 
+// A table laid out by hand, related cases on a line.
+
+// clang-format off
 const Case kCases[] = {
     // decimal
     {u"0", 0}, {u"7", 7}, {u"64", 64}, {u"007", 7}, {u"+7", 7}, {u"-3", -3}, {u"-0", 0},
@@ -41,6 +44,7 @@ const Case kCases[] = {
     {u"1\uFF12", kFails}, {u"\u200F7", kFails}, {u"7\u200E", kFails}, {u"$\uFF21", kFails},
     {std::u16string(u"7\0", 2), kFails}, {std::u16string(u"\0" u"7", 2), kFails},
 };
+// clang-format on
 
 TEST(IntConversion, TableOfForms)
 {

@@ -135,6 +135,8 @@ TEST_F(MainWindow, PanelHasARaisedOuterAndALoweredInnerBevelOnePixelEach)
 
 TEST_F(MainWindow, TextDecidesWhetherShowIsEnabled)
 {
+    // A table laid out by hand, related cases on a line.
+    // clang-format off
     const struct {
         QString text;
         bool enabled;
@@ -148,6 +150,7 @@ TEST_F(MainWindow, TextDecidesWhetherShowIsEnabled)
         {u"0x40"_s, true, 64},  {u"x1"_s, true, 1},    {u"0012"_s, true, 12},
         {u"64"_s, true, 64},    {u"$0000000000000001"_s, true, 1},
     };
+    // clang-format on
     for (const auto& c : cases) {
         SCOPED_TRACE("pasted " + Quoted(c.text));
         BuildHexagramIndex();

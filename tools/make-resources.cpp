@@ -56,10 +56,13 @@ bool WriteJpeg(const QImage& source, const QString& path)
 // The sixteen colours of the classic palette; the icon uses black and white.
 QList<QRgb> SixteenColours()
 {
+    // A table laid out by hand, four colours to a line.
+    // clang-format off
     return {qRgb(0, 0, 0),       qRgb(128, 0, 0),   qRgb(0, 128, 0),   qRgb(128, 128, 0),
             qRgb(0, 0, 128),     qRgb(128, 0, 128), qRgb(0, 128, 128), qRgb(192, 192, 192),
             qRgb(128, 128, 128), qRgb(255, 0, 0),   qRgb(0, 255, 0),   qRgb(255, 255, 0),
             qRgb(0, 0, 255),     qRgb(255, 0, 255), qRgb(0, 255, 255), qRgb(255, 255, 255)};
+    // clang-format on
 }
 
 // The icon on a 32 x 32 grid: a white square in a black frame holding three bars,
@@ -67,12 +70,15 @@ QList<QRgb> SixteenColours()
 struct Cells {
     int x, y, w, h;
 };
+// A table laid out by hand, related cases on a line.
+// clang-format off
 const Cells kIconBlack[] = {
     {0, 0, 32, 2}, {0, 30, 32, 2}, {0, 0, 2, 32}, {30, 0, 2, 32},  // the frame
     {6, 5, 20, 5},                                                  // whole
     {6, 13, 8, 5}, {18, 13, 8, 5},                                  // broken
     {6, 21, 20, 5},                                                 // whole
 };
+// clang-format on
 
 QImage Icon()
 {
