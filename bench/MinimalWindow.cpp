@@ -29,8 +29,10 @@ int main(int argc, char** argv)
         first += 3;
     }
     if (argc - first < 4 || (argc - first - 4) % 6 != 0) {
-        std::fprintf(stderr, "usage: %s [--caption TEXT] [--font FAMILY PIXELS] "
-                             "LEFT TOP WIDTH HEIGHT [edit|button X Y WIDTH HEIGHT TEXT]...\n", argv[0]);
+        std::fprintf(stderr,
+                     "usage: %s [--caption TEXT] [--font FAMILY PIXELS] "
+                     "LEFT TOP WIDTH HEIGHT [edit|button X Y WIDTH HEIGHT TEXT]...\n",
+                     argv[0]);
         return 2;
     }
     char** const layout = argv + first - 1;  // layout[1] is LEFT, as argv[1] is without options
@@ -49,9 +51,9 @@ int main(int argc, char** argv)
     for (int i = 5; i < argc - first + 1; i += 6) {
         const QString text = QString::fromUtf8(layout[i + 5]);
         QWidget* control = std::strcmp(layout[i], "edit") == 0 ? static_cast<QWidget*>(new QLineEdit(text, &window))
-                                                             : new QPushButton(text, &window);
-        control->setGeometry(
-            std::atoi(layout[i + 1]), std::atoi(layout[i + 2]), std::atoi(layout[i + 3]), std::atoi(layout[i + 4]));
+                                                               : new QPushButton(text, &window);
+        control->setGeometry(std::atoi(layout[i + 1]), std::atoi(layout[i + 2]), std::atoi(layout[i + 3]),
+                             std::atoi(layout[i + 4]));
     }
     window.show();
     return app.exec();

@@ -5,7 +5,4 @@ MemoryRaster::MemoryRaster(int width, int height)
 {
 }
 
-void MemoryRaster::Rectangle(int X1, int Y1, int X2, int Y2)
-{
-    PaintRectangle(View(), pen_, brush_, X1, Y1, X2, Y2);
-}
+void MemoryRaster::Rectangle(int X1, int Y1, int X2, int Y2) { PaintRectangle(View(), pen_, brush_, X1, Y1, X2, Y2); }

@@ -26,7 +26,7 @@ void EscapeOnWarning(j_common_ptr info, int level)
         EscapeOnError(info);
 }
 
-void Silently(j_common_ptr) {}
+void Silently(j_common_ptr) { }
 
 // Nothing in this frame may have a destructor: an error leaves it by longjmp.
 bool ReadPixels(jpeg_decompress_struct& info, JpegOutput output, DecodedJpeg& image)
@@ -76,8 +76,7 @@ std::optional<DecodedJpeg> DecodeJpeg(const std::uint8_t* data, std::size_t size
     if (setjmp(errors.escape) == 0) {
         jpeg_create_decompress(&info);
         jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
-        if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK &&
-            (info.num_components == 1 || info.num_components == 3) &&
+        if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK && (info.num_components == 1 || info.num_components == 3) &&
             static_cast<std::uint64_t>(info.image_width) * info.image_height <= MaxJpegPixels) {
             info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
             if (output == JpegOutput::Palette256) {

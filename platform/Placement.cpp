@@ -14,5 +14,5 @@ int Fitted(int start, int length, int areaStart, int areaLength)
 QPoint FittedPosition(const QRect& outer, const QRect& available)
 {
     return {Fitted(outer.x(), outer.width(), available.x(), available.width()),
-        Fitted(outer.y(), outer.height(), available.y(), available.height())};
+            Fitted(outer.y(), outer.height(), available.y(), available.height())};
 }

@@ -4,8 +4,8 @@
 
 bool TryStrToInt(const QString& text, int& value)
 {
-    const auto converted = ConvertToInt32(
-        std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
+    const auto converted =
+        ConvertToInt32(std::u16string_view(reinterpret_cast<const char16_t*>(text.utf16()), text.size()));
     if (converted)
         value = *converted;
     return converted.has_value();

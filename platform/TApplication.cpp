@@ -81,7 +81,7 @@ int TApplication::Run()
     // Qt's widgets crash painting on such a screen: better to say so and stop.
     if (const int depth = ScreenDepth(); depth > 0 && depth < LeastPaintableDepth) {
         std::fprintf(stderr, "%s: the screen has %d bits per pixel; the program needs at least %d.\n",
-            qPrintable(QCoreApplication::applicationName()), depth, LeastPaintableDepth);
+                     qPrintable(QCoreApplication::applicationName()), depth, LeastPaintableDepth);
         Terminate();
         return 1;
     }

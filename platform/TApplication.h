@@ -10,8 +10,7 @@
 class QApplication;
 class TForm;
 
-template <class Form>
-Form* NewForm();  // TFormOf.h
+template <class Form> Form* NewForm();  // TFormOf.h
 
 class TApplication {
 public:
@@ -30,8 +29,7 @@ public:
 
     // The first form created is the main window; closing it ends the program. The others
     // are built once the main window's first frame is on screen.
-    template <class Form>
-    void CreateForm(Form*& reference)
+    template <class Form> void CreateForm(Form*& reference)
     {
         auto create = [this, &reference] {
             reference = NewForm<Form>();

@@ -2,8 +2,8 @@
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)
 {
-    const PixelView view{reinterpret_cast<std::uint32_t*>(bitmap_.bits()), bitmap_.width(), bitmap_.height(),
-                         bitmap_.bytesPerLine() / 4};
+    const PixelView view {reinterpret_cast<std::uint32_t*>(bitmap_.bits()), bitmap_.width(), bitmap_.height(),
+                          bitmap_.bytesPerLine() / 4};
     PaintRectangle(view, pen_, brush_, X1, Y1, X2, Y2);
     changed_();
 }

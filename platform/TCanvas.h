@@ -9,8 +9,7 @@
 
 class TCanvas final : public RasterSurface {
 public:
-    TCanvas(QImage& bitmap, std::function<void()> changed)
-        : bitmap_(bitmap), changed_(std::move(changed)) {}
+    TCanvas(QImage& bitmap, std::function<void()> changed) : bitmap_(bitmap), changed_(std::move(changed)) { }
 
     void SetPenColor(TColor color) override { pen_ = color; }
     void SetBrushColor(TColor color) override { brush_ = color; }

@@ -85,9 +85,8 @@ void TForm::ApplyFrame()
     const bool wasVisible = isVisible();
     setWindowFlags(flags);
 
-    SetFixedWindowSize(this,
-        QSize(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
-            MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator)));
+    SetFixedWindowSize(this, QSize(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
+                                   MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator)));
     Place();
     if (wasVisible)
         show();
@@ -130,10 +129,7 @@ void TForm::ScaleChildren(QWidget* parent)
     }
 }
 
-void TForm::Show()
-{
-    show();
-}
+void TForm::Show() { show(); }
 
 void TForm::SetFocus()
 {

@@ -43,9 +43,9 @@ const QImage& TJPEGImage::Bitmap()
         return bitmap_;
     decoded_ = true;
     const bool palette = pixelFormat_ == jf8Bit || (pixelFormat_ == jfAuto && ScreenHasPalette());
-    const auto image = DecodeJpeg(reinterpret_cast<const std::uint8_t*>(stream_.constData()),
-                                  static_cast<std::size_t>(stream_.size()),
-                                  palette ? JpegOutput::Palette256 : JpegOutput::FullColor);
+    const auto image =
+        DecodeJpeg(reinterpret_cast<const std::uint8_t*>(stream_.constData()), static_cast<std::size_t>(stream_.size()),
+                   palette ? JpegOutput::Palette256 : JpegOutput::FullColor);
     if (!image)
         return bitmap_;
     components_ = image->components;

@@ -8,7 +8,7 @@ class TJPEGImage {
 public:
     enum PixelFormatKind { jfAuto, jf24Bit, jf8Bit };
 
-    explicit TJPEGImage(QByteArray stream) : stream_(std::move(stream)) {}
+    explicit TJPEGImage(QByteArray stream) : stream_(std::move(stream)) { }
     // Reads a stream compiled into the program (a ":/..." resource).
     static TJPEGImage FromResource(const QString& path);
 

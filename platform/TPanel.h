@@ -16,11 +16,23 @@ public:
     explicit TPanel(QWidget* parent = nullptr);
 
     BevelKind BevelOuter() const { return outer_; }
-    void setBevelOuter(BevelKind b) { outer_ = b; update(); }
+    void setBevelOuter(BevelKind b)
+    {
+        outer_ = b;
+        update();
+    }
     BevelKind BevelInner() const { return inner_; }
-    void setBevelInner(BevelKind b) { inner_ = b; update(); }
+    void setBevelInner(BevelKind b)
+    {
+        inner_ = b;
+        update();
+    }
     int BevelWidth() const { return bevelWidth_; }
-    void setBevelWidth(int w) { bevelWidth_ = w; update(); }
+    void setBevelWidth(int w)
+    {
+        bevelWidth_ = w;
+        update();
+    }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -137,8 +137,8 @@ TEST_F(AboutWindow, PicturesAreDrawnStretchedIntoTheirBoxes)
         EXPECT_GT(dark, 0.03);
         EXPECT_LT(dark, 0.6);
         // The whole picture, squeezed to the box: a crop or a corner would differ nearly everywhere.
-        const QImage fitted = image->Jpeg()->Bitmap().scaled(image->size(), Qt::IgnoreAspectRatio,
-                                                              Qt::SmoothTransformation);
+        const QImage fitted =
+            image->Jpeg()->Bitmap().scaled(image->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         EXPECT_LT(DifferingShare(image->grab().toImage(), fitted), 0.02);
     }
     EXPECT_EQ(AboutForm->Image1->Jpeg()->Width(), 326);
@@ -164,7 +164,7 @@ TEST_F(AboutWindow, TheAutomaticChoiceFollowsTheScreensDepth)
         int depth;
         QImage::Format format;
     } cases[] = {{1, QImage::Format_Indexed8}, {8, QImage::Format_Indexed8}, {15, QImage::Format_RGB32},
-        {16, QImage::Format_RGB32}, {24, QImage::Format_RGB32}, {32, QImage::Format_RGB32}};
+                 {16, QImage::Format_RGB32},   {24, QImage::Format_RGB32},   {32, QImage::Format_RGB32}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.depth) + " bits");
         SetScreenDepthForTest(c.depth);

@@ -154,7 +154,7 @@ TEST_F(Accessibility, ShownFigureIsToldWhereTheFocusIs)
     MainForm->ValueEdit->setText(u"12"_s);
     MainForm->ShowButton->click();
     EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description),
-        Accessible(MainForm->DrawBox, QAccessible::Description));
+              Accessible(MainForm->DrawBox, QAccessible::Description));
     EXPECT_TRUE(MainForm->ValueEdit->hasFocus());
 
     // Told through the button that now has the focus; the field no longer carries an old figure.

@@ -71,10 +71,10 @@ bool SamePicture(const std::string& name, const std::string& generated, const st
     const auto pixels = static_cast<long long>(drawn->rgb.size());
     const double mean = static_cast<double>(sum) / static_cast<double>(3 * pixels);
     const bool close = differing * 10000 <= MaxDifferingPerTenThousand * pixels && mean <= MaxMeanLevels;
-    std::printf("%s: %lld of %lld pixels differ, mean difference %.2f levels\n", name.c_str(), differing, pixels,
-                mean);
+    std::printf("%s: %lld of %lld pixels differ, mean difference %.2f levels\n", name.c_str(), differing, pixels, mean);
     if (!close)
-        std::fprintf(stderr, "%s differs from what tools/make-resources draws (allowed: %d in 10000 pixels, %.1f levels)\n",
+        std::fprintf(stderr,
+                     "%s differs from what tools/make-resources draws (allowed: %d in 10000 pixels, %.1f levels)\n",
                      name.c_str(), MaxDifferingPerTenThousand, MaxMeanLevels);
     return close;
 }
@@ -89,7 +89,8 @@ int main(int argc, char** argv)
     }
     const std::string generated = argv[1], committed = argv[2];
     int passed = 0, failed = 0;
-    for (const char* icon : {"icons/geksagraf.png", "icons/geksagraf.svg", "icons/geksagraf.ico", "icons/geksagraf.icns"})
+    for (const char* icon :
+         {"icons/geksagraf.png", "icons/geksagraf.svg", "icons/geksagraf.ico", "icons/geksagraf.icns"})
         SameBytes(icon, generated, committed) ? ++passed : ++failed;
     for (const char* picture : {"pictures/trigrams.jpg", "pictures/title.jpg"})
         SamePicture(picture, generated, committed) ? ++passed : ++failed;

@@ -71,7 +71,7 @@ TEST_P(FormFrame, SizedAndPlacedAsItsLayoutSays)
 
     const int line = form->ScaleNumerator();
     const QSize client(MulDiv(ui.numbers.at("ClientWidth"), line, TForm::ScaleDenominator),
-        MulDiv(ui.numbers.at("ClientHeight"), line, TForm::ScaleDenominator));
+                       MulDiv(ui.numbers.at("ClientHeight"), line, TForm::ScaleDenominator));
     const QPoint outer(ui.numbers.at("Left"), ui.numbers.at("Top"));  // not scaled
     auto expectFrame = [&](const char* when) {
         SCOPED_TRACE(when);
@@ -86,7 +86,7 @@ TEST_P(FormFrame, SizedAndPlacedAsItsLayoutSays)
     expectFrame("once shown");
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryForm, FormFrame, ::testing::ValuesIn(allForms), [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryForm, FormFrame, ::testing::ValuesIn(allForms),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

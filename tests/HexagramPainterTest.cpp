@@ -46,9 +46,9 @@ TEST_F(HexagramPainter, PixelsThatNeverChange)
     for (HexagramNumber n = 1; n <= 64; ++n) {
         SCOPED_TRACE("hexagram " + std::to_string(n));
         const MemoryRaster r = Painted(n);
-        for (auto [x, y] : {std::pair{5, 25}, {275, 25}, {130, 5}, {130, 244}, {130, 40}})
+        for (auto [x, y] : {std::pair {5, 25}, {275, 25}, {130, 5}, {130, 244}, {130, 40}})
             EXPECT_EQ(r.Pixel(x, y), clWhite) << "white at " << x << ',' << y;
-        for (auto [x, y] : {std::pair{10, 10}, {270, 39}})
+        for (auto [x, y] : {std::pair {10, 10}, {270, 39}})
             EXPECT_EQ(r.Pixel(x, y), clBlack) << "black at " << x << ',' << y;
         EXPECT_EQ(r.Pixel(130, 25), IsWholeLine(n, 0) ? clBlack : clWhite) << "the top bar's break";
     }
@@ -57,8 +57,8 @@ TEST_F(HexagramPainter, PixelsThatNeverChange)
 // Pinned on purpose: bars 30 high every 40 from y = 10, 10 in from each side, a 40-pixel break.
 TEST_F(HexagramPainter, BarExtentsAt281)
 {
-    const Runs whole{{10, 271}};
-    const Runs broken{{10, 120}, {160, 271}};
+    const Runs whole {{10, 271}};
+    const Runs broken {{10, 120}, {160, 271}};
     for (HexagramNumber n : {1, 2, 3, 63}) {
         SCOPED_TRACE("hexagram " + std::to_string(n));
         const MemoryRaster r = Painted(n);
@@ -80,8 +80,8 @@ TEST_F(HexagramPainter, WidthMovesBarsAcrossButHeightDoesNotMoveThemDown)
     const int h = 373;
     const int half = w / 2;
     const MemoryRaster r = Painted(64, w, h);  // whole, broken, ... from the top
-    const Runs whole{{FigureMargin, w - FigureMargin}};
-    const Runs broken{{FigureMargin, half - BreakHalfWidth}, {half + BreakHalfWidth, w - FigureMargin}};
+    const Runs whole {{FigureMargin, w - FigureMargin}};
+    const Runs broken {{FigureMargin, half - BreakHalfWidth}, {half + BreakHalfWidth, w - FigureMargin}};
     const int last = BarCount - 1;
     EXPECT_EQ(BlackRuns(r, BarTop(0)), whole);
     EXPECT_EQ(BlackRuns(r, BarTop(1)), broken);

@@ -98,8 +98,8 @@ TEST_F(HexagramTables, GridHoldsEveryNumberOnceAndTheIndexInvertsIt)
 TEST_F(HexagramTables, TrigramIndexCountsBrokenLines)
 {
     for (TrigramIndex t = 0; t < 8; ++t) {
-        const int index = (TrigramLines[t][0] == 1 ? 0 : 1) + (TrigramLines[t][1] == 1 ? 0 : 2) +
-                          (TrigramLines[t][2] == 1 ? 0 : 4);
+        const int index =
+            (TrigramLines[t][0] == 1 ? 0 : 1) + (TrigramLines[t][1] == 1 ? 0 : 2) + (TrigramLines[t][2] == 1 ? 0 : 4);
         EXPECT_EQ(index, t);
     }
 }

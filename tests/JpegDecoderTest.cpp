@@ -49,10 +49,10 @@ TEST(JpegDecoder, BothPicturesDecodeInFullColour)
         EXPECT_EQ(image->height, p.height);
         EXPECT_EQ(image->components, 3);
         ASSERT_EQ(image->rgb.size(), std::size_t(p.width) * p.height);
-        const auto dark = std::count_if(image->rgb.begin(), image->rgb.end(),
-                                        [](std::uint32_t px) { return (px & 0xFF) < 64; });
-        const auto light = std::count_if(image->rgb.begin(), image->rgb.end(),
-                                         [](std::uint32_t px) { return (px & 0xFF) > 192; });
+        const auto dark =
+            std::count_if(image->rgb.begin(), image->rgb.end(), [](std::uint32_t px) { return (px & 0xFF) < 64; });
+        const auto light =
+            std::count_if(image->rgb.begin(), image->rgb.end(), [](std::uint32_t px) { return (px & 0xFF) > 192; });
         EXPECT_GT(dark, static_cast<long>(image->rgb.size() / 20)) << "black drawing";
         EXPECT_GT(light, static_cast<long>(image->rgb.size() / 2)) << "on white";
     }
@@ -72,7 +72,8 @@ TEST(JpegDecoder, PaletteOutputHasAtMost256Colours)
         const auto top = *std::max_element(image->indices.begin(), image->indices.end());
         EXPECT_LT(top, image->palette.size());
         EXPECT_NE(std::adjacent_find(image->indices.begin(), image->indices.end(), std::not_equal_to<>()),
-                  image->indices.end()) << "not one flat colour";
+                  image->indices.end())
+            << "not one flat colour";
     }
 }
 
@@ -90,8 +91,8 @@ TEST(JpegDecoder, DamagedStreamsGiveNothing)
         b[at] = value;
         return b;
     };
-    const Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I', 'H', 'D', 'R',
-                       0, 0, 0, 1, 0, 0, 0, 1, 8, 2, 0, 0, 0, 0x90, 0x77, 0x53, 0xDE};
+    const Bytes png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13, 'I',  'H',  'D',  'R', 0,
+                       0,    0,   1,   0,   0,    0,    1,    8,    2, 0, 0, 0,  0x90, 0x77, 0x53, 0xDE};
     const struct {
         const char* what;
         Bytes data;
@@ -107,12 +108,17 @@ TEST(JpegDecoder, DamagedStreamsGiveNothing)
         {"cut before the end marker", cut(good.size() - 2)},
         {"no start marker", with(0, 0x00)},
         {"12-bit precision", with(sof + 4, 12)},
-        {"zero height", [&] { Bytes b = with(sof + 5, 0); b[sof + 6] = 0; return b; }()},
+        {"zero height",
+         [&] {
+             Bytes b = with(sof + 5, 0);
+             b[sof + 6] = 0;
+             return b;
+         }()},
         {"zero components", with(sof + 9, 0)},
         {"unknown quantisation table", with(sof + 12, 7)},
         {"scan of zero components", with(sos + 4, 0)},
         {"a PNG", png},
-        {"text", Bytes{'h', 'e', 'l', 'l', 'o'}},
+        {"text", Bytes {'h', 'e', 'l', 'l', 'o'}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -185,7 +185,8 @@ TEST_F(MainWindow, EnterActsAsShowWhateverTheModifiers)
         const char* name;
         const char* text;
         Qt::KeyboardModifiers modifiers;
-    } cases[] = {{"Enter", "12", Qt::NoModifier}, {"Shift+Enter", "5", Qt::ShiftModifier},
+    } cases[] = {{"Enter", "12", Qt::NoModifier},
+                 {"Shift+Enter", "5", Qt::ShiftModifier},
                  {"Ctrl+Enter", "40", Qt::ControlModifier}};
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.name) + ", " + c.text);
@@ -291,8 +292,8 @@ TEST_F(MainWindow, RepaintingChildrenDoesNotRaiseOnPaint)
     QTest::qWait(100);
     int paints = 0;
     QObject::connect(MainForm, &TForm::OnPaint, [&] { ++paints; });
-    for (QWidget* child : std::initializer_list<QWidget*>{MainForm->DrawBox, MainForm->DrawPanel, MainForm->ValueLabel,
-                                                          MainForm->ValueEdit, MainForm->ShowButton})
+    for (QWidget* child : std::initializer_list<QWidget*> {MainForm->DrawBox, MainForm->DrawPanel, MainForm->ValueLabel,
+                                                           MainForm->ValueEdit, MainForm->ShowButton})
         child->update();
     QTest::qWait(50);
     EXPECT_EQ(paints, 0);

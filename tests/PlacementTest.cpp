@@ -22,7 +22,7 @@ TEST(Placement, KeepsThePlaceWhenItFitsElseMovesTheLeast)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::to_string(c.outer.x()) + "," + std::to_string(c.outer.y()) + " " +
-            std::to_string(c.outer.width()) + "x" + std::to_string(c.outer.height()));
+                     std::to_string(c.outer.width()) + "x" + std::to_string(c.outer.height()));
         EXPECT_EQ(FittedPosition(c.outer, screen), c.place);
     }
 

@@ -87,7 +87,8 @@ TEST_F(SpinEditField, TypingFiltersCharactersAndBeepsForTheRest)
     field->setFocus(Qt::OtherFocusReason);
     field->clear();
     changes.clear();
-    for (char c : std::string("12+-,")) QTest::keyClick(field, c);
+    for (char c : std::string("12+-,"))
+        QTest::keyClick(field, c);
     EXPECT_EQ(field->Text(), u"12+-,"_s);
     EXPECT_EQ(beeps, 0);
     EXPECT_EQ(changes.size(), 5u);
@@ -95,9 +96,14 @@ TEST_F(SpinEditField, TypingFiltersCharactersAndBeepsForTheRest)
     const struct {
         Qt::Key key;
         QString text;
-    } refused[] = {{Qt::Key_A, u"a"_s}, {Qt::Key_Period, u"."_s}, {Qt::Key_Space, u" "_s},
-                   {Qt::Key_Dollar, u"$"_s}, {Qt::Key_X, u"x"_s}, {Qt::Key_Return, u"\r"_s},
-                   {Qt::Key_Enter, u"\r"_s}, {static_cast<Qt::Key>(0x41F), u"п"_s},
+    } refused[] = {{Qt::Key_A, u"a"_s},
+                   {Qt::Key_Period, u"."_s},
+                   {Qt::Key_Space, u" "_s},
+                   {Qt::Key_Dollar, u"$"_s},
+                   {Qt::Key_X, u"x"_s},
+                   {Qt::Key_Return, u"\r"_s},
+                   {Qt::Key_Enter, u"\r"_s},
+                   {static_cast<Qt::Key>(0x41F), u"п"_s},
                    {static_cast<Qt::Key>(0xFF17), u"\uFF17"_s}};
     for (const auto& r : refused) {
         SCOPED_TRACE("typed " + Quoted(r.text));
@@ -122,11 +128,11 @@ TEST_F(SpinEditField, EditingKeysEditWhateverTextTheyCarry)
         bool selected;  // the whole text, or else the caret at the start
         const char16_t* after;
     } cases[] = {{Qt::Key_Delete, Qt::NoModifier, u"\x7f"_s, false, u"2"},
-        {Qt::Key_Delete, Qt::KeypadModifier, u"\x7f"_s, false, u"2"},
-        {Qt::Key_Delete, Qt::ShiftModifier, u"\x7f"_s, true, u""},
-        {Qt::Key_Backspace, Qt::NoModifier, u"\b"_s, true, u""},
-        {Qt::Key_Insert, Qt::ShiftModifier, QString(), true, u""},
-        {Qt::Key_End, Qt::NoModifier, u"\x7f"_s, true, u"12"}};
+                 {Qt::Key_Delete, Qt::KeypadModifier, u"\x7f"_s, false, u"2"},
+                 {Qt::Key_Delete, Qt::ShiftModifier, u"\x7f"_s, true, u""},
+                 {Qt::Key_Backspace, Qt::NoModifier, u"\b"_s, true, u""},
+                 {Qt::Key_Insert, Qt::ShiftModifier, QString(), true, u""},
+                 {Qt::Key_End, Qt::NoModifier, u"\x7f"_s, true, u"12"}};
     field->setFocus(Qt::OtherFocusReason);
     for (const auto& c : cases) {
         SCOPED_TRACE(QKeySequence(c.key | c.modifiers).toString().toStdString());
@@ -159,7 +165,7 @@ TEST_F(SpinEditField, PasteAndCutTakeAnyText)
     changes.clear();
     QTest::keyClick(field, Qt::Key_X, Qt::ControlModifier);
     EXPECT_EQ(field->Text(), QString());
-    EXPECT_EQ(changes, std::vector<QString>{QString()});
+    EXPECT_EQ(changes, std::vector<QString> {QString()});
     EXPECT_EQ(QApplication::clipboard()->text(), u"123"_s);
 }
 
@@ -168,8 +174,8 @@ TEST_F(SpinEditField, LeavingClampsValuesOutOfRangeOnly)
     const struct {
         const char16_t* typed;
         const char16_t* after;
-    } cases[] = {{u"99", u"64"}, {u"0", u"1"}, {u"-3", u"1"}, {u"$FFFFFFFF", u"1"}, {u"2147483647", u"64"},
-                 {u"12", u"12"}, {u"abc", u"abc"}, {u"", u""}, {u"1,5", u"1,5"}, {u"007", u"007"}};
+    } cases[] = {{u"99", u"64"}, {u"0", u"1"},     {u"-3", u"1"}, {u"$FFFFFFFF", u"1"}, {u"2147483647", u"64"},
+                 {u"12", u"12"}, {u"abc", u"abc"}, {u"", u""},    {u"1,5", u"1,5"},     {u"007", u"007"}};
     for (const auto& c : cases) {
         SCOPED_TRACE("left at " + Quoted(c.typed));
         field->setFocus(Qt::OtherFocusReason);
@@ -199,10 +205,19 @@ TEST_F(SpinEditField, ArrowsAndKeysStepWithinTheBounds)
         const char16_t* start;
         int direction;
         const char16_t* after;
-    } cases[] = {{u"1", +1, u"2"}, {u"64", +1, u"64"}, {u"1", -1, u"1"}, {u"10", -1, u"9"},
-                 {u"", +1, u"2"}, {u"abc", +1, u"2"}, {u"", -1, u"1"}, {u"99", +1, u"64"},
-                 {u"99", -1, u"64"}, {u"-5", +1, u"1"}, {u"2147483647", +1, u"64"},
-                 {u"-2147483648", -1, u"1"}, {u"$7FFFFFFF", +1, u"64"}};
+    } cases[] = {{u"1", +1, u"2"},
+                 {u"64", +1, u"64"},
+                 {u"1", -1, u"1"},
+                 {u"10", -1, u"9"},
+                 {u"", +1, u"2"},
+                 {u"abc", +1, u"2"},
+                 {u"", -1, u"1"},
+                 {u"99", +1, u"64"},
+                 {u"99", -1, u"64"},
+                 {u"-5", +1, u"1"},
+                 {u"2147483647", +1, u"64"},
+                 {u"-2147483648", -1, u"1"},
+                 {u"$7FFFFFFF", +1, u"64"}};
     for (const auto& c : cases) {
         for (bool mouse : {false, true}) {
             SCOPED_TRACE(Quoted(c.start) + (c.direction > 0 ? " up" : " down") + (mouse ? " by mouse" : " by key"));

@@ -46,9 +46,9 @@ bool WriteJpeg(const QImage& source, const QString& path)
     jpeg_destroy_compress(&info);
 
     QFile file(path);
-    const bool ok = file.open(QIODevice::WriteOnly) &&
-                    file.write(reinterpret_cast<const char*>(buffer), static_cast<qint64>(size)) ==
-                        static_cast<qint64>(size);
+    const bool ok =
+        file.open(QIODevice::WriteOnly) &&
+        file.write(reinterpret_cast<const char*>(buffer), static_cast<qint64>(size)) == static_cast<qint64>(size);
     std::free(buffer);
     return ok;
 }
@@ -99,7 +99,11 @@ QByteArray IconSvg()
                      "  <rect width=\"32\" height=\"32\" fill=\"#ffffff\"/>\n";
     for (const Cells& c : kIconBlack)
         svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#000000\"/>\n")
-                   .arg(c.x).arg(c.y).arg(c.w).arg(c.h).toUtf8();
+                   .arg(c.x)
+                   .arg(c.y)
+                   .arg(c.w)
+                   .arg(c.h)
+                   .toUtf8();
     return svg + "</svg>\n";
 }
 
