@@ -22,7 +22,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: all program run test test-plain test-sanitize sanitize-build fuzz bench install package \
-	package-check test-debian13 windows test-windows clean
+	package-check test-debian13 windows test-windows format clean
 
 all: program
 
@@ -94,6 +94,11 @@ windows:
 # Both under wine on Xvfb: the unpacked zip end to end, then install, run and uninstall.
 test-windows: windows
 	@./tools/test-windows.sh $(WINDOWS_BUILD)
+
+# Formats the C++ as .clang-format says; `make test` fails on anything left unformatted.
+format:
+	@./tools/install-deps.sh lint
+	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
 	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD)

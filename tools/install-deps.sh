@@ -5,6 +5,7 @@
 #     test     everything `make test` builds and runs with
 #     bench    the benchmarks and the programs they compare with
 #     package  build and check the .deb
+#     lint     check the format and the scripts, and `make format`
 #     debian13 make a fresh Debian 13 root for the test run in it
 #     windows  cross-build the Windows zip and installer, and test them under wine
 # Quick when nothing is missing: apt is only touched for packages not yet installed, and then
@@ -28,6 +29,11 @@ group_packages() {
     echo dbus-daemon at-spi2-core python3-pyatspi
     # The Wayland tests: a headless compositor and Qt's Wayland plugin.
     echo weston qt6-wayland
+    group_packages lint
+    ;;
+  lint)
+    # The lint of the whole tree: C++ format, shell scripts, Python.
+    echo clang-format shellcheck pyflakes3 git
     ;;
   bench)
     group_packages run

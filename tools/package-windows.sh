@@ -1,3 +1,4 @@
+# shellcheck shell=sh
 # Sourced by tools/build-windows.sh once Qt and libjpeg are in $PREFIX: builds the program
 # into $BUILD, lays out the portable folder, zips it and makes the installer.
 
