@@ -90,7 +90,7 @@ BENCHMARK(BM_AboutClickToPainted)->Arg(1)->Arg(0)->Unit(benchmark::kMicrosecond)
 int main(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    SetBeepListener([] {});
+    SetBeepListener([] { /* silent: a beep is not what is measured */ });
     Application->Initialize("geksagraf-bench");
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();

@@ -21,7 +21,7 @@ protected:
     void SetUp() override
     {
         QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia));
-        SetBeepListener([] {});
+        SetBeepListener([] { /* silent: these tests count no beeps */ });
         FreshStart::SetUp();
         ShowMainWindow();
     }
