@@ -55,8 +55,22 @@ class Desktop:
             self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
             # openbox names its theme late in its start-up, once it is about to take windows.
-            self.wait_for(lambda: "Clearlooks" in self.run("xprop", "-root", "_OB_THEME", check=False),
-                          "the window manager")
+            self.wait_for(self._theme_named, "the window manager")
+            self._settle_key_bindings()
+
+    def _theme_named(self):
+        return "Clearlooks" in self.run("xprop", "-root", "_OB_THEME", check=False)
+
+    def _settle_key_bindings(self):
+        """The first key xdotool presses after openbox has started tells openbox the keyboard map
+        changed, and openbox then lets go of every key binding and takes each again. A key of that
+        same press arriving meanwhile, the F4 of an alt+F4, goes to the focused window instead of
+        the window manager. So a key that does nothing goes first, before any window is open;
+        openbox renames its theme on a reconfigure, which it reads after that news of the map."""
+        self.run("xprop", "-root", "-remove", "_OB_THEME")
+        self.run("xdotool", "key", "shift")
+        self.run("openbox", "--reconfigure")
+        self.wait_for(self._theme_named, "the window manager to take its key bindings again")
 
     def run(self, *args, check=True):
         out = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
