@@ -55,7 +55,7 @@ add_source_entries() {
   [ -n "$entries" ] || { echo "No apt sources found to add deb-src entries for" >&2; exit 1; }
   echo "Adding deb-src entries for the archives apt uses ($list)"
   printf '%s\n' "$entries" | $SUDO tee "$list" >/dev/null
-  $SUDO apt-get update -qq
+  $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
 }
 
 build_libjpeg() {
