@@ -56,8 +56,14 @@ def placements(program, width, height, window_manager):
 def eight_bits(program):
     desktop = Desktop(program, window_manager=False, width=800, height=600, depth=8)
     try:
-        desktop.app = subprocess.Popen([program], env=desktop.env, stdout=subprocess.PIPE,
-                                                     stderr=subprocess.PIPE, text=True)
+        # Without a screen reader: Qt's accessibility bridge sets itself up over D-Bus while the
+        # program starts, and a program that stops within milliseconds leaves the bridge's
+        # half-made objects to LeakSanitizer now and then. The message and the status are what
+        # is tried here.
+        env = {k: v for k, v in desktop.env.items()
+               if k not in ("DBUS_SESSION_BUS_ADDRESS", "QT_LINUX_ACCESSIBILITY_ALWAYS_ON")}
+        desktop.app = subprocess.Popen([program], env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                       text=True)
         code = desktop.app.wait(timeout=30)
         errors = desktop.app.stderr.read().strip().splitlines()
         check(code not in (0, -11) and code > 0, f"exit status {code} on an 8-bit screen")
