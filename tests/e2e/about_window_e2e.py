@@ -57,9 +57,7 @@ def main(program, shots=None):
         check(lines == FIGURES[23], f"hexagram 23 read {lines}")
         check(len(desktop.windows(ABOUT)) == 1, "About went away")
 
-        desktop.activate(main_window)
-        desktop.key("alt+F4")
-        code, output = desktop.wait_exit()
+        code, output = desktop.close_main_window(main_window)
         check(code == 0, f"exit code {code} with About open: {output}")
     finally:
         desktop.close()

@@ -174,6 +174,14 @@ class Desktop:
     def save_screenshot(self, path):
         self.run("import", "-window", "root", path)
 
+    def close_main_window(self, window=None):
+        """Closes the main window as a user does, with the window manager's alt+F4 (to `window`,
+        activated first, when given), and returns the program's exit code and output."""
+        if window is not None:
+            self.activate(window)
+        self.key("alt+F4")
+        return self.wait_exit()
+
     def wait_exit(self, timeout=10):
         code = self.app.wait(timeout=timeout)
         output = self.app.stdout.read()

@@ -153,8 +153,7 @@ def main(program, counter):
             if not ok:
                 failures.append(key)
 
-        desktop.key("alt+F4")
-        code, output = desktop.wait_exit()
+        code, output = desktop.close_main_window()
         check(code == 0, f"exit code {code}: {output}")
     finally:
         bells.close()

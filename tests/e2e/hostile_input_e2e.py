@@ -114,8 +114,7 @@ def main(program):
             if time.monotonic() - started > 5:
                 print(f"slow: {label} took {time.monotonic() - started:.1f} s")
 
-        desktop.key("alt+F4")
-        code, output = desktop.wait_exit()
+        code, output = desktop.close_main_window()
         check(code == 0, f"exit code {code}: {output}")
     finally:
         desktop.close()

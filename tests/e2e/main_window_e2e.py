@@ -133,8 +133,7 @@ def main(program, shots=None):
         enter(desktop, "7")
         check(desktop.settles(lambda: show_enabled(desktop)), "Show disabled for '7'")
 
-        desktop.key("alt+F4")
-        code, output = desktop.wait_exit()
+        code, output = desktop.close_main_window()
         check(code == 0, f"exit code {code}: {output}")
         check(output.strip() == "", f"the program printed: {output}")
     finally:

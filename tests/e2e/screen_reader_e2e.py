@@ -147,9 +147,7 @@ def main(program):
         for name in ("Восемь триграмм вокруг знака инь-ян", "Надпись ГЕКСАГРАФ"):
             check_control(reader, about, "IMAGE", name, set(), SHOWING, set())
 
-        desktop.activate(desktop.window(MAIN.caption))
-        desktop.key("alt+F4")
-        code, output = desktop.wait_exit()
+        code, output = desktop.close_main_window(desktop.window(MAIN.caption))
         check(code == 0, f"exit code {code}: {output}")
         check(output.strip() == "", f"the program printed: {output}")
     finally:

@@ -82,9 +82,7 @@ def main(program):
                 check(abs(again - label) < 0.005 and label > 0.05, f"after {name} the number is not drawn as before")
                 tried += 1
 
-        desktop.activate(window)
-        desktop.key("alt+F4")
-        code, output = desktop.wait_exit()
+        code, output = desktop.close_main_window(window)
         check(code == 0, f"exit code {code}: {output}")
     finally:
         if other and other.poll() is None:
