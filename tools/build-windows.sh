@@ -43,12 +43,17 @@ add_source_entries() {
   if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
     return
   fi
+  # Only the machine's own Debian suites: another vendor's archive may carry no sources.
+  # shellcheck source=/dev/null
+  codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   entries=$(
     for f in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] && [ "$f" != "$list" ] && sed 's/^Types:.*/Types: deb-src/' "$f" && echo
+      [ -f "$f" ] && [ "$f" != "$list" ] &&
+        awk -v RS= -v ORS='\n\n' -v suite="$codename" '
+          $0 ~ "Suites:[^\n]*[ \t]" suite "([ \t-]|\n|$)" { gsub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f"
     done
     if [ -f /etc/apt/sources.list ]; then
-      sed -n 's/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) \([^ ]*\) \(.*\)$/Types: deb-src\nURIs: \2\nSuites: \3\nComponents: \4\n/p' \
+      sed -n "s/^deb \(\[[^]]*\] \)\{0,1\}\([^ ]*\) \(${codename}[^ ]*\) \(.*\)\$/Types: deb-src\nURIs: \2\nSuites: \3\nComponents: \4\n/p" \
         /etc/apt/sources.list
     fi
   )
