@@ -1,5 +1,5 @@
 // Decodes JPEG files with the program's decoder, as djpeg would: DecodePictures FILE...
-#include "platform/JpegDecoder.h"
+#include "runtime/JpegDecoder.h"
 
 #include <cstdio>
 #include <vector>

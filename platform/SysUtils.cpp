@@ -1,6 +1,6 @@
 #include "SysUtils.h"
 
-#include "IntConversion.h"
+#include "runtime/IntConversion.h"
 
 bool TryStrToInt(const QString& text, int& value)
 {

@@ -3,8 +3,8 @@
 #include <QFile>
 #include <QResource>
 
-#include "JpegDecoder.h"
 #include "ScreenDepth.h"
+#include "runtime/JpegDecoder.h"
 
 TJPEGImage TJPEGImage::FromResource(const QString& path)
 {

@@ -5,7 +5,7 @@
 // their lettering is drawn in the installed Liberation fonts, whose outlines move by a
 // fraction of a pixel from one release to the next, so a glyph's edge may differ while
 // a missing, moved or recoloured element cannot hide in the tolerance.
-#include "platform/JpegDecoder.h"
+#include "runtime/JpegDecoder.h"
 
 #include <algorithm>
 #include <cstdio>

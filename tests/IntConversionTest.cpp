@@ -1,4 +1,4 @@
-#include "platform/IntConversion.h"
+#include "runtime/IntConversion.h"
 
 #include "RowName.h"
 

@@ -1,4 +1,4 @@
-#include "platform/JpegDecoder.h"
+#include "runtime/JpegDecoder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The conversion against a second one written here from the rules, on any UTF-16 text:
 // both must accept the same texts and give the same values.
-#include "platform/IntConversion.h"
+#include "runtime/IntConversion.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,5 +1,5 @@
 // Any bytes through the decoder, in both outputs: no crash, no leak, no hang.
-#include "platform/JpegDecoder.h"
+#include "runtime/JpegDecoder.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
