@@ -1,7 +1,7 @@
 // A push button; "&" in its caption marks the access key (Alt + that letter).
 #pragma once
 
-#include "Keys.h"
+#include "HandlerTypes.h"
 
 #include <QPushButton>
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "Graphics.h"
-#include "Keys.h"
+#include "HandlerTypes.h"
 
 #include <QWidget>
 

@@ -10,6 +10,7 @@
 #include <limits>
 
 #include "Beep.h"
+#include "Keys.h"
 #include "SysUtils.h"
 
 TSpinEdit::TSpinEdit(QWidget* parent) : QLineEdit(parent)

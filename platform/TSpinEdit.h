@@ -1,7 +1,7 @@
 // A number field: an edit box with up and down arrow buttons inside its right edge.
 #pragma once
 
-#include "Keys.h"
+#include "HandlerTypes.h"
 
 #include <QLineEdit>
 

@@ -1,4 +1,5 @@
 #include "platform/Beep.h"
+#include "platform/Keys.h"
 #include "platform/TSpinEdit.h"
 
 #include "QtPrint.h"

@@ -4,6 +4,7 @@
 #include "hexagrams/HexagramDescription.h"
 #include "hexagrams/HexagramPainter.h"
 #include "platform/Accessibility.h"
+#include "platform/Keys.h"
 #include "platform/SysUtils.h"
 
 TMainForm* MainForm = nullptr;
