@@ -3,9 +3,9 @@
 std::string DescribeHexagram(HexagramNumber n)
 {
     std::string text = "Гексаграмма " + std::to_string(n) + ", черты сверху вниз: ";
-    for (int k = 0; k < 6; ++k) {
+    for (int k = 0; k < BarCount; ++k) {
         text += IsWholeLine(n, k) ? "сплошная" : "прерванная";
-        text += k < 5 ? ", " : "";
+        text += k < BarCount - 1 ? ", " : "";
     }
     return text;
 }

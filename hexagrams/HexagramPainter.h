@@ -5,8 +5,8 @@
 #include "RasterSurface.h"
 
 // The figure's geometry in pixels. The bars run from the top down at a fixed height and
-// pitch whatever the surface's height; their width follows the surface's width.
-inline constexpr int BarCount = 6;
+// pitch whatever the surface's height; their width follows the surface's width. One bar
+// for each of the BarCount lines (Hexagrams.h).
 inline constexpr int FigureMargin = 10;  // left, top and right of the bars
 inline constexpr int BarHeight = 30;
 inline constexpr int BarGap = 10;  // between one bar and the next

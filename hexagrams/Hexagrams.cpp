@@ -1,14 +1,14 @@
 #include "Hexagrams.h"
 
-std::int32_t LowerTrigramOf[HexagramCount];
-std::int32_t UpperTrigramOf[HexagramCount];
+TrigramIndex LowerTrigramOf[HexagramCount];
+TrigramIndex UpperTrigramOf[HexagramCount];
 HexagramNumber CurrentNumber = 0;
 
 void BuildHexagramIndex()
 {
     CurrentNumber = 0;
-    for (int r = 0; r < 8; ++r) {
-        for (int c = 0; c < 8; ++c) {
+    for (TrigramIndex r = 0; r < TrigramCount; ++r) {
+        for (TrigramIndex c = 0; c < TrigramCount; ++c) {
             const HexagramNumber n = HexagramGrid[r][c];
             LowerTrigramOf[n - 1] = r;
             UpperTrigramOf[n - 1] = c;
@@ -21,7 +21,8 @@ TrigramIndex UpperTrigram(HexagramNumber n) { return UpperTrigramOf[n - 1]; }
 
 LineKind LineOf(HexagramNumber n, int k)
 {
-    return k <= 2 ? TrigramLines[UpperTrigram(n)][k] : TrigramLines[LowerTrigram(n)][k - 3];
+    return k < TrigramLineCount ? TrigramLines[UpperTrigram(n)][k]
+                                : TrigramLines[LowerTrigram(n)][k - TrigramLineCount];
 }
 
 bool IsWholeLine(HexagramNumber n, int k) { return LineOf(n, k) == 1; }

@@ -7,7 +7,7 @@ names it, for the scripts outside the program: benchmarks, screenshots, end-to-e
     main.client_width, main.client_height
     box = main.control("DrawBox")       # box.x, box.y in the window's client area; box.width, box.height
     box.kind, box.caption, box.properties["Stretch"] ...
-    layout.figure()["BarHeight"]        # the constants of hexagrams/HexagramPainter.h
+    layout.figure()["BarHeight"]        # the constants of hexagrams/Hexagrams.h and HexagramPainter.h
 
 All numbers are for 96 dpi, as the layouts are written. From the shell:
 
@@ -22,7 +22,7 @@ from pathlib import Path
 
 TOP = Path(__file__).resolve().parent.parent
 UI_DIR = TOP / "ui"
-FIGURE_HEADER = TOP / "hexagrams" / "HexagramPainter.h"
+FIGURE_HEADERS = [TOP / "hexagrams" / name for name in ("Hexagrams.h", "HexagramPainter.h")]
 
 
 class Control:
@@ -87,22 +87,23 @@ def form(name):
 
 
 def figure():
-    """The figure's named constants, evaluated as the header writes them."""
+    """The figure's named constants, evaluated as the headers write them."""
     names = {}
-    for name, expression in re.findall(r"inline constexpr int (\w+) = ([^;]+);", FIGURE_HEADER.read_text()):
-        names[name] = _evaluate(ast.parse(expression.strip(), mode="eval").body, names)
+    for header in FIGURE_HEADERS:
+        for name, expression in re.findall(r"inline constexpr int (\w+) = ([^;]+);", header.read_text()):
+            names[name] = _evaluate(ast.parse(expression.strip(), mode="eval").body, names, header)
     return names
 
 
-def _evaluate(node, names):
+def _evaluate(node, names, header):
     if isinstance(node, ast.Constant) and isinstance(node.value, int):
         return node.value
     if isinstance(node, ast.Name):
         return names[node.id]
     if isinstance(node, ast.BinOp) and isinstance(node.op, (ast.Add, ast.Sub, ast.Mult)):
-        left, right = _evaluate(node.left, names), _evaluate(node.right, names)
+        left, right = _evaluate(node.left, names, header), _evaluate(node.right, names, header)
         return {ast.Add: left + right, ast.Sub: left - right, ast.Mult: left * right}[type(node.op)]
-    raise ValueError(f"{FIGURE_HEADER}: cannot read {ast.dump(node)}")
+    raise ValueError(f"{header}: cannot read {ast.dump(node)}")
 
 
 if __name__ == "__main__":

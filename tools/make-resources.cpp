@@ -213,7 +213,7 @@ QImage Trigrams()
     const double angleOf[8] = {0, -45, -90, -135, 45, 90, 135, 180};  // clockwise from the top
     p.setPen(Qt::NoPen);
     p.setBrush(Qt::black);
-    for (TrigramIndex t = 0; t < 8; ++t) {
+    for (TrigramIndex t = 0; t < TrigramCount; ++t) {
         p.save();
         p.translate(centre);
         p.rotate(angleOf[t]);

@@ -17,7 +17,7 @@ const bool hexagramIndexBuilt = (BuildHexagramIndex(), true);
 void TMainForm::ValueEditChange(TObject*)
 {
     int value = 0;
-    ShowButton->SetEnabled(TryStrToInt(ValueEdit->Text(), value) && value >= 1 && value <= 64);
+    ShowButton->SetEnabled(TryStrToInt(ValueEdit->Text(), value) && value >= 1 && value <= HexagramCount);
 }
 
 void TMainForm::ShowButtonClick(TObject*)
