@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The entry points: `make run` and `make test` set up everything they need.
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize

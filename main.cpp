@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ГЕКСАГРАФ: shows the 64 hexagrams of the King Wen sequence.
 #include "platform/TApplication.h"
 #include "ui/AboutFormUnit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes JPEG files with the program's decoder, as djpeg would: DecodePictures FILE...
 #include "runtime/JpegDecoder.h"
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The baselines: the least Qt 6 widgets program with a window of a given size and place, and
 // optionally a caption, a font and line edits and buttons with text, as bench/startup_bench.py
 // reads them from a layout:

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One hexagram painted on a raster of the figure box's size, against one fill of that raster:
 //   paint_bench [benchmark options] WIDTH HEIGHT   (run-all.sh reads them from the layout)
 #include "hexagrams/HexagramPainter.h"

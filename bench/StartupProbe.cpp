@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and reports how long it takes until a screen pixel turns a given colour:
 //   startup_probe X Y RRGGBB TIMEOUT_MS -- PROGRAM [ARGS...]
 // Prints the milliseconds and the program's pid, then leaves the program running.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // In-process timings of the windows on Qt's offscreen platform.
 #include "ui/AboutFormUnit.h"
 #include "ui/MainFormUnit.h"

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program's JPEG decoder against libjpeg-turbo's djpeg on the About window's two pictures.
 
 Each tool decodes each picture in a process of its own, RUNS times, interleaved; the ratio is

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints chosen medians from a Google Benchmark JSON report: report.py FILE NAME=LABEL..."""
 import json
 import sys

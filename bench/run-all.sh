@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs every benchmark; each prints its ratio against a baseline measured in the same run.
 set -eu
 build=${1:-build}

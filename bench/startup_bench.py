@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Start-up and memory of the program against minimal Qt 6 widgets windows, on one Xvfb.
 
 Start-up: exec to the window's background on screen, median of RUNS runs each, interleaved.

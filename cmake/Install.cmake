@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the program with its desktop entry, icons and AppStream data, and packages it as a .deb.
 include(GNUInstallDirs)
 # Installing and packaging take the program alone, not every test and benchmark beside it.

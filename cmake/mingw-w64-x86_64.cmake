@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (the posix thread model,
 # which Qt's threads need). Used for Qt, libjpeg and the program alike.
 set(CMAKE_SYSTEM_NAME Windows)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "HexagramPainter.h"
 
 void PaintHexagram(RasterSurface& surface, HexagramNumber number, int width, int height)

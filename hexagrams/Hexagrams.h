@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 64 hexagrams of the King Wen sequence: the trigram and number tables,
 // the reverse index from a number to its two trigrams, and the number shown.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The number field as a spin button: its text, editable, and its value within its bounds.
 // The arrows are not exposed: the Value interface and the Up and Down keys step it.
 #pragma once

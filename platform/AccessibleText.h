@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Text interface over a widget's one line of text, drawn from a left edge in its font.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Holds a top-level window at one size, which the user can neither change nor maximise.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A push button; "&" in its caption marks the access key (Alt + that letter).
 #pragma once
 

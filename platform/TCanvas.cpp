@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "TCanvas.h"
 
 void TCanvas::Rectangle(int X1, int Y1, int X2, int Y2)

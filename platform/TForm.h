@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A top-level window laid out by a .ui file: fixed client size, placed at its
 // layout's screen position, scaled to the screen's density once loaded.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The base of every form: a TForm with the controls of its .ui layout as fields.
 // A form is made only by NewForm, which sets the layout up once the form's own class
 // exists, so that the layout's connections find the form's handlers, and then loads it

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A JPEG picture carried inside the program, decoded on first draw and kept.
 #pragma once
 

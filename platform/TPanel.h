@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A container with a one-pixel raised outer bevel and a lowered inner one, and no caption.
 #pragma once
 

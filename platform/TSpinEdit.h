@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A number field: an edit box with up and down arrow buttons inside its right edge.
 #pragma once
 

@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: per machine into Program Files, a Start-menu entry with the icon,
 ; an uninstaller in Programs and Features; /S installs or uninstalls silently.
 ; makensis -DVERSION=... -DSTAGE=<portable folder> -DOUTFILE=... -DICON=... -DUNINSTALL_FILES=...

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text to signed 32-bit integer, by the rules of StrToInt:
 // leading spaces (code 32 only); then "+"/"-" and decimal digits, or decimal
 // digits alone, or "$", "x", "X", "0x", "0X" and at most eight significant

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decodes a JPEG stream held in memory with libjpeg. A damaged stream gives
 // nothing: every error and every corrupt-data warning ends the decode.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Compares the resources the generator drew with the committed ones.
 // Usage: compare-resources GENERATED_DIR COMMITTED_DIR
 //

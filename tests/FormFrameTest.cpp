@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every form's window is sized and placed as its .ui says: the ui library's forms are listed
 // by the build (AllForms.h), and each one's numbers are read from its .ui, never copied here.
 // Run at 96 and at 144 dpi (QT_FONT_DPI).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What start-up leaves: the index built, no number shown, both windows created and hidden.
 #pragma once
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every control where the layout puts it, scaled by the window font's line height over 13.
 // Run at 96 and at 144 dpi (QT_FONT_DPI). The places, sizes and fonts here are pinned on purpose,
 // as the windows are designed: an independent check on the .ui files, which FormFrameTest reads.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Failures name sizes and places, not bytes. Every test file that compares these includes
 // this header (FreshStart.h does), so that one printer serves the whole test program.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the window tests on Qt's offscreen platform; any Qt warning fails the test that raised it.
 #include <gtest/gtest.h>
 

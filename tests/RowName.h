@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Names for the rows of test tables, for SCOPED_TRACE: a text row is named by its text in
 // quotes, written so that look-alikes differ (a fullwidth digit is \uFF17, not a 7).
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Many Shows and many About open-close cycles in one process: memory must settle.
 #include "ui/AboutFormUnit.h"
 #include "ui/MainFormUnit.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a Wayland compositor: a maximise request, as Qt's title bar makes it, leaves
 // each at its fixed size. A compositor that takes offence ends the connection and the test.
 #include "FreshStart.h"

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The picture comparison is loose enough for another release's fonts, but not for one letter:
 # the committed files pass, and so does the title saved again; the title with its smallest
 # word erased fails.

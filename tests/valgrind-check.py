@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a test binary under valgrind memcheck; fails on any error whose stack reaches the
 program's own code (the core, the window layer, the forms), or if the test fails."""
 import os

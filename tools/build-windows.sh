@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the program for 64-bit Windows: Qt and libjpeg from Debian's own source
 # packages into a cache outside the clone (reused while their versions and switches stay
 # the same), then the program, a portable zip and an installer in build-windows/.

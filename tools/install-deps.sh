@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that a task needs, on Debian 12 and 13 alike.
 #   tools/install-deps.sh [GROUP...]      (run when no group is named)
 #     run      build and run the program
@@ -32,8 +34,8 @@ group_packages() {
     group_packages lint
     ;;
   lint)
-    # The lint of the whole tree: C++ format, shell scripts, Python.
-    echo clang-format shellcheck pyflakes3 git
+    # The lint of the whole tree: C++ format, shell scripts, Python, licences.
+    echo clang-format shellcheck pyflakes3 reuse git
     ;;
   bench)
     group_packages run

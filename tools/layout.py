@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Places and sizes as the forms' .ui layouts give them, and the figure's geometry as the core
 names it, for the scripts outside the program: benchmarks, screenshots, end-to-end tests.
 

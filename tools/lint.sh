@@ -1,6 +1,9 @@
 #!/bin/sh
-# Checks the whole tree: C++ formatting (.clang-format), the shell scripts (shellcheck) and
-# the Python (pyflakes). Prints what is wrong and fails on any of it; `make format` mends the first.
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Checks the whole tree: C++ formatting (.clang-format), the shell scripts (shellcheck), the
+# Python (pyflakes) and every file's licence and copyright (reuse). Prints what is wrong and
+# fails on any of it; `make format` mends the first.
 set -u
 cd "$(dirname "$0")/.." || exit 1
 failed=0
@@ -15,6 +18,13 @@ check() {
   fi
 }
 files() { git ls-files -- "$@"; }
+# reuse prints its whole report only when something is wrong.
+licences() {
+  report=$(reuse lint 2>&1) || {
+    printf '%s\n' "$report" >&2
+    return 1
+  }
+}
 
 # shellcheck disable=SC2046
 check "C++ format" clang-format --dry-run --Werror $(files '*.cpp' '*.h')
@@ -22,5 +32,6 @@ check "C++ format" clang-format --dry-run --Werror $(files '*.cpp' '*.h')
 check "shell scripts" shellcheck $(files '*.sh') .ci/run
 # shellcheck disable=SC2046
 check "Python" pyflakes3 $(files '*.py')
-echo "lint: $((3 - failed)) passed, $failed failed"
+check "licences" licences
+echo "lint: $((4 - failed)) passed, $failed failed"
 [ "$failed" -eq 0 ]

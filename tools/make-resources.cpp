@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the program's icon (PNG, SVG, ICO, ICNS) and the About window's two pictures.
 // Usage: make-resources OUTPUT_DIR  (writes icons/ and pictures/ beneath it)
 #include <QBuffer>

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built .deb, checks what it installed, runs the installed program on a virtual
 # desktop and shows a number, then removes the package again.
 set -eu

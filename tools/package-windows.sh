@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # shellcheck shell=sh
 # Sourced by tools/build-windows.sh once Qt and libjpeg are in $PREFIX: builds the program
 # into $BUILD, lays out the portable folder, zips it and makes the installer.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Opens the program on the user's display, or says plainly how to get one.
 set -eu
 program=$1

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Redraws the screenshots in docs/ from the real program on a virtual desktop.
 set -eu
 build=${1:-build}

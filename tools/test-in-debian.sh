@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the README's two commands in a fresh Debian root, as a user with sudo would:
 # `make run` on a virtual display (the window must open, and a second, up-to-date run must be
 # quiet), then `make test`.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # End-to-end tests of the Windows build under wine on Xvfb: the portable zip unpacked into a
 # fresh prefix that sees nothing of this machine's files, then the installer.
 #   tools/test-windows.sh [BUILD_DIR] [SCREENSHOT_DIR]

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window: a number field, Show, About, and the panel with the
 // number in large type beside its hexagram.
 #pragma once

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Counts the X server's bells (XKB bell notifications) for an end-to-end test.
 // Prints "ready" once listening; then, for each line read from standard input, the number
 // of bells rung so far. A line is answered only after a round trip to the server, so every

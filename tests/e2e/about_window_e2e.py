@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The About window under Xvfb and openbox: one window however often asked for, pictures on
 screen, hidden and shown again in place, modeless, gone with the main window."""
 import sys

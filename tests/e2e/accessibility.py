@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A screen reader's side of the desktop: a private D-Bus session with its own AT-SPI bus, and
 pyatspi reading and driving the program over it.
 

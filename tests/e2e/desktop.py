@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A throwaway X desktop (Xvfb and openbox) with the program running on it, driven by xdotool.
 Controls are found by their accessible names over the desktop's own AT-SPI bus, so that a test
 needs no position copied from a layout.

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The number field's editing and clipboard keys on a real X server, as xdotool presses them.
 
 On X11 some editing keys carry a text (Delete and Shift+Delete "\\x7f"); each key must edit as it

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The windows as their layouts give them, for the end-to-end tests, read by tools/layout.py:
 the one reader of the .ui files, shared with the benchmarks and the screenshot tool."""
 import os

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Texts pasted into the field of the real program with xclip, each followed by Enter.
 
 For every text, what the field holds afterwards is read back through the clipboard; Show must

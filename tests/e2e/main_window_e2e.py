@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program under Xvfb and openbox: placed and sized as laid out, 12 and Enter, close."""
 import sys
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program as a screen reader meets it: over a private AT-SPI bus, through pyatspi.
 
 The tree of both windows (roles, names, states, interfaces) before and after a Show; the field's

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The real program on screens of several sizes and depths.
 
 Each window keeps its laid-out place when it fits the screen, frame and all, and otherwise is

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Once started: the icon both windows hand the desktop (_NET_WM_ICON), read pixel by pixel (a
 black frame around white, holding three black bars, whole, broken, whole); and the large
 number's font left unopened until the first Show asks for it."""

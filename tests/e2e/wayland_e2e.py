@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The program in a Wayland session: weston (headless, pixman, so it can be screenshotted).
 
 With X11 offered as well (DISPLAY beside WAYLAND_DISPLAY) and no platform chosen, the windows

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Window-manager events under openbox: minimise and restore, switching to another window and
 back, covering and uncovering. Each gives back the same number and figure; before the first Show
 none of them paints a figure."""

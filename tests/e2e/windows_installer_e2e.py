@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows installer under wine: a silent per-machine install, the installed program end to
 end, a silent uninstall, and nothing left behind on drive C or in the registry."""
 import os

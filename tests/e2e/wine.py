@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The Windows build under wine: how it is started, and its controls found from the layouts.
 
 Qt on Windows speaks UI Automation, not AT-SPI, so under wine a control named as a screen reader

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The conversion against a second one written here from the rules, on any UTF-16 text:
 // both must accept the same texts and give the same values.
 #include "runtime/IntConversion.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any bytes through the decoder, in both outputs: no crash, no leak, no hang.
 #include "runtime/JpegDecoder.h"
 

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a fuzz target for a while from its seeds: run-fuzzer.sh TARGET SEEDS SECONDS
 # New inputs go to a scratch corpus beside the build, never into the seeds.
 set -u
