@@ -4,7 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>  // jpeglib.h needs FILE
+#include <jpeglib.h>
+
 #include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -143,12 +147,74 @@ TEST(JpegDecoder, FlippedBytesInTheScanNeverCrash)
     }
 }
 
-TEST(JpegDecoder, HugeDeclaredSizeIsRefusedBeforeDecoding)
+// A whole, valid stream made by libjpeg itself: a flat picture of `components` channels.
+Bytes Encode(int width, int height, int components, J_COLOR_SPACE space)
 {
-    Bytes b = Read("trigrams.jpg");
-    const std::size_t sof = Marker(b, 0xC0);
-    b[sof + 5] = b[sof + 6] = b[sof + 7] = b[sof + 8] = 0xFF;  // 65535 x 65535
-    EXPECT_FALSE(Decode(b).has_value());
+    jpeg_compress_struct info;
+    jpeg_error_mgr errors;
+    info.err = jpeg_std_error(&errors);
+    jpeg_create_compress(&info);
+    unsigned char* out = nullptr;
+    unsigned long size = 0;
+    jpeg_mem_dest(&info, &out, &size);
+    info.image_width = static_cast<JDIMENSION>(width);
+    info.image_height = static_cast<JDIMENSION>(height);
+    info.input_components = components;
+    info.in_color_space = space;
+    jpeg_set_defaults(&info);
+    jpeg_start_compress(&info, TRUE);
+    std::vector<JSAMPLE> row(static_cast<std::size_t>(width) * components, 200);
+    JSAMPROW rows[] = {row.data()};
+    while (info.next_scanline < info.image_height)
+        jpeg_write_scanlines(&info, rows, 1);
+    jpeg_finish_compress(&info);
+    jpeg_destroy_compress(&info);
+    Bytes b(out, out + size);
+    std::free(out);
+    return b;
+}
+
+TEST(JpegDecoder, OnlyGreyAndColourStreamsAreDecoded)
+{
+    const struct {
+        const char* what;
+        int components;
+        J_COLOR_SPACE space;
+        bool decoded;
+    } cases[] = {
+        {"grey", 1, JCS_GRAYSCALE, true},
+        {"two channels", 2, JCS_UNKNOWN, false},
+        {"colour", 3, JCS_RGB, true},
+        {"CMYK", 4, JCS_CMYK, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes stream = Encode(16, 8, c.components, c.space);
+        for (JpegOutput output : {JpegOutput::FullColor, JpegOutput::Palette256}) {
+            const auto image = Decode(stream, output);
+            ASSERT_EQ(image.has_value(), c.decoded);
+            if (image) {
+                EXPECT_EQ(image->components, c.components);
+                EXPECT_EQ(image->width, 16);
+            }
+        }
+    }
+}
+
+TEST(JpegDecoder, StreamsOverThePixelCapAreRefusedWhole)
+{
+    // 8200 x 8200 is above the cap, and each side under the 65500 that libjpeg itself allows:
+    // the stream is sound, only its size refuses it.
+    constexpr int side = 8200;
+    static_assert(std::uint64_t(side) * side > MaxJpegPixels && side <= JPEG_MAX_DIMENSION);
+    const Bytes over = Encode(side, side, 1, JCS_GRAYSCALE);
+    EXPECT_FALSE(Decode(over).has_value());
+    EXPECT_FALSE(Decode(over, JpegOutput::Palette256).has_value());
+
+    // The same stream but a few rows high is decoded: what refuses the other is its size alone.
+    const auto strip = Decode(Encode(side, 16, 1, JCS_GRAYSCALE));
+    ASSERT_TRUE(strip);
+    EXPECT_EQ(strip->width, side);
 }
 
 }  // namespace
