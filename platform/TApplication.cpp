@@ -13,6 +13,7 @@
 #include <utility>
 
 #include "Accessibility.h"
+#include "DesktopBus.h"
 #include "Graphics.h"
 #include "ScreenDepth.h"
 #include "TForm.h"
@@ -46,8 +47,13 @@ void TApplication::Initialize(const char* programName)
         qEnvironmentVariableIsEmpty("LANG"))
         qputenv("LC_CTYPE", "C.UTF-8");
     ChooseWindowSystem();
+    const char* silentBus = KeepOffSilentDesktopBus();
     argv_[0] = const_cast<char*>(programName);
     qt_ = std::make_unique<QApplication>(argc_, argv_);
+    if (silentBus)
+        std::fprintf(stderr,
+                     "%s: %s does not answer; starting without it, so screen readers cannot reach the program.\n",
+                     qPrintable(QCoreApplication::applicationName()), silentBus);
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFontSubstitutes();
     InstallAccessibility();

@@ -19,6 +19,8 @@ group_packages() {
   run)
     echo cmake g++ make ninja-build pkg-config qt6-base-dev qt6-base-dev-tools libgl-dev
     echo libjpeg62-turbo-dev fonts-liberation fonts-dejavu-core
+    # The start asks the desktop's bus with a deadline before Qt does (libdbus, which Qt uses too).
+    echo libdbus-1-dev
     ;;
   test)
     group_packages run
