@@ -93,6 +93,19 @@ TEST_F(AboutWindow, ClosingHidesAndTheNextClickShowsTheSameWindow)
     EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_s);
 }
 
+TEST_F(AboutWindow, ClickRestoresItWhenMinimised)
+{
+    ClickAbout();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(AboutForm));
+    AboutForm->showMinimized();
+    ASSERT_TRUE(QTest::qWaitFor([] { return AboutForm->isMinimized(); }, 5000));
+    MainForm->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(MainForm));
+    ClickAbout();
+    EXPECT_FALSE(AboutForm->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(AboutForm));
+}
+
 TEST_F(AboutWindow, EscapeClosesItAsTheCloseBoxDoes)
 {
     ClickAbout();

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
@@ -202,6 +203,22 @@ TEST_F(MainWindow, EnterActsAsShowWhateverTheModifiers)
     EXPECT_EQ(CurrentNumber, 38);
 }
 
+// The field refuses the character Enter types, with the beep, whether or not Enter shows.
+TEST_F(MainWindow, EnterBeepsAsItShows)
+{
+    int beeps = 0;
+    SetBeepListener([&] { ++beeps; });
+    Paste(u"12"_s);
+    PressEnter();
+    EXPECT_EQ(CurrentNumber, 12);
+    EXPECT_EQ(beeps, 1);
+    Paste(u"0"_s);
+    PressEnter();
+    EXPECT_EQ(CurrentNumber, 12);
+    EXPECT_EQ(beeps, 2);
+    SetBeepListener([] {});
+}
+
 TEST_F(MainWindow, DisabledShowDoesNothing)
 {
     Paste(u"0"_s);
@@ -285,6 +302,33 @@ TEST_F(MainWindow, ShowActivateAndPaintRedrawTheLastNumber)
     MainForm->update(0, 0, 10, 10);  // the form's own client area
     EXPECT_TRUE(QTest::qWaitFor([&] { return paints >= 1; }, 5000));
     ExpectFigure(12);
+}
+
+// A screen reader hears the figure when a new number is shown, not again whenever the window is
+// activated or repainted, wherever the focus has gone: the control that had it at the Show keeps the news.
+TEST_F(MainWindow, OnlyANewNumberIsNewsForAScreenReader)
+{
+    auto told = [](QWidget* control) {
+        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
+    };
+    Paste(u"12"_s);
+    PressEnter();
+    const QString news = told(MainForm->ValueEdit);
+    ASSERT_TRUE(news.startsWith(u"Гексаграмма 12,")) << news.toStdString();
+
+    MainForm->ShowButton->setFocus(Qt::TabFocusReason);
+    QEvent activate(QEvent::WindowActivate);
+    QApplication::sendEvent(MainForm, &activate);
+    int paints = 0;
+    QObject::connect(MainForm, &TForm::OnPaint, [&] { ++paints; });
+    MainForm->update(0, 0, 10, 10);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints >= 1; }, 5000));
+    EXPECT_EQ(told(MainForm->ShowButton), QString()) << "told again on a repaint";
+    EXPECT_EQ(told(MainForm->ValueEdit), news);
+
+    MainForm->ValueEdit->setText(u"13"_s);
+    MainForm->ShowButton->click();
+    EXPECT_TRUE(told(MainForm->ShowButton).startsWith(u"Гексаграмма 13,"));
 }
 
 TEST_F(MainWindow, RepaintingChildrenDoesNotRaiseOnPaint)

@@ -121,6 +121,34 @@ TEST_F(SpinEditField, TypingFiltersCharactersAndBeepsForTheRest)
     EXPECT_EQ(beeps, 9);
 }
 
+// On Windows AltGr arrives as Ctrl+Alt: what it types is typed, and filtered as any typing is.
+TEST_F(SpinEditField, CtrlAltCharactersAreTypedNotCommands)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->setText(u"1"_s);
+    field->end(false);
+    const struct {
+        Qt::Key key;
+        QString text;
+        const char16_t* after;
+        int beeps;
+    } cases[] = {
+        {Qt::Key_At, u"@"_s, u"1", 1},
+        {static_cast<Qt::Key>(0x20AC), u"\u20AC"_s, u"1", 1},
+        {Qt::Key_BraceLeft, u"{"_s, u"1", 1},
+        {Qt::Key_2, u"2"_s, u"12", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("AltGr " + Quoted(c.text));
+        field->setText(u"1"_s);
+        field->end(false);
+        const int before = beeps;
+        QTest::sendKeyEvent(QTest::Click, field, c.key, c.text, Qt::ControlModifier | Qt::AltModifier);
+        EXPECT_EQ(field->Text(), QString::fromUtf16(c.after));
+        EXPECT_EQ(beeps - before, c.beeps);
+    }
+}
+
 TEST_F(SpinEditField, EditingKeysEditWhateverTextTheyCarry)
 {
     // X11 gives Delete the text "\x7f"; the keys edit as they do with no text at all.
