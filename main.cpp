@@ -8,8 +8,11 @@
 int main(int, char* argv[])
 {
     Application->Initialize(argv[0]);
-    Application->SetTitle(QStringLiteral("ГЕКСАГРАФ"));
+    // The main window's caption is the program's title: each window has a taskbar entry of its
+    // own, named by its caption (the Windows .exe carries the title in its version resource too).
     Application->CreateForm(MainForm);
-    Application->CreateForm(AboutForm);
+    // The first frame shows the main window alone; the About window and the icon follow it.
+    Application->AfterFirstFrame([] { Application->CreateForm(AboutForm); });
+    Application->AfterFirstFrame([] { Application->SetIconFromMainForm(); });
     return Application->Run();
 }

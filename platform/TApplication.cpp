@@ -59,8 +59,6 @@ void TApplication::Initialize(const char* programName)
     InstallAccessibility();
 }
 
-void TApplication::SetTitle(const QString& title) { title_ = title; }
-
 void TApplication::Adopt(TForm* form)
 {
     forms_.append(form);
@@ -70,16 +68,29 @@ void TApplication::Adopt(TForm* form)
     QObject::connect(form, &TForm::Closed, qt_.get(), &QCoreApplication::quit);
     // Queued behind the paint, so that it runs once the frame is flushed to the screen.
     QObject::connect(
-        form, &TForm::OnPaint, qt_.get(), [this] { QTimer::singleShot(0, qt_.get(), [this] { FinishStart(); }); },
+        form, &TForm::OnPaint, qt_.get(), [this] { QTimer::singleShot(0, qt_.get(), [this] { FirstFrameShown(); }); },
         Qt::SingleShotConnection);
 }
 
-void TApplication::FinishStart()
+void TApplication::AfterFirstFrame(std::function<void()> step)
 {
+    if (firstFrameShown_)
+        step();
+    else
+        afterFirstFrame_.append(std::move(step));
+}
+
+void TApplication::FirstFrameShown()
+{
+    firstFrameShown_ = true;
+    // A step may add another: it runs at once.
     const QList<std::function<void()>> steps = std::exchange(afterFirstFrame_, {});
     for (const auto& step : steps)
         step();
-    // The main window's icon is the application's, and so every window's without one of its own.
+}
+
+void TApplication::SetIconFromMainForm()
+{
     if (mainForm_ && !mainForm_->Icon().isEmpty())
         QApplication::setWindowIcon(IconFromResource(mainForm_->Icon()));
 }
@@ -103,6 +114,7 @@ int TApplication::Run()
 void TApplication::Terminate()
 {
     afterFirstFrame_.clear();
+    firstFrameShown_ = false;
     qDeleteAll(forms_);
     forms_.clear();
     mainForm_ = nullptr;

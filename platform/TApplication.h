@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The application object: initialise, title, create forms, run the loop.
+// The application object: initialise, create forms, run the loop.
 #pragma once
 
 #include <QList>
@@ -23,25 +23,21 @@ public:
     // Nothing of the command line but the program's own name is passed on.
     void Initialize(const char* programName = "geksagraf");
 
-    // Kept, not shown: each window has a taskbar entry of its own, named by its caption, and
-    // the main window's caption is the title; Qt's application display name would add it to
-    // the About window's caption too. The Windows .exe carries it in its version resource.
-    QString Title() const { return title_; }
-    void SetTitle(const QString& title);
-
-    // The first form created is the main window; closing it ends the program. The others
-    // are built once the main window's first frame is on screen.
+    // Makes the form from its layout, hidden, and keeps it until Terminate. The first form
+    // created is the main window; closing it ends the program.
     template <class Form> void CreateForm(Form*& reference)
     {
-        auto create = [this, &reference] {
-            reference = NewForm<Form>();
-            Adopt(reference);
-        };
-        if (mainForm_)
-            afterFirstFrame_.append(create);
-        else
-            create();
+        reference = NewForm<Form>();
+        Adopt(reference);
     }
+
+    // Runs `step` once the main window's first frame is on screen (at once if it already is),
+    // the steps in the order given: for what that frame does not show, so that it comes sooner.
+    void AfterFirstFrame(std::function<void()> step);
+
+    // The icon the main window's layout names becomes the application's: the taskbar's, and
+    // every window's that has none of its own.
+    void SetIconFromMainForm();
 
     // Shows the main window and runs the message loop until it is closed.
     int Run();
@@ -51,14 +47,13 @@ public:
 
 private:
     void Adopt(TForm* form);
-    // What the first frame does not show: the forms after the first and the icon.
-    void FinishStart();
+    void FirstFrameShown();
 
     std::unique_ptr<QApplication> qt_;
-    QString title_;
     QList<TForm*> forms_;
     QList<std::function<void()>> afterFirstFrame_;
     TForm* mainForm_ = nullptr;
+    bool firstFrameShown_ = false;
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
 };
