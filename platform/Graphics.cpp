@@ -2,22 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "Graphics.h"
 
-#include <QApplication>
 #include <QFontDatabase>
-#include <QPalette>
 #include <QWidget>
 
 #include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-
-QColor ColorFromName(const QString& name)
-{
-    if (name != u"clBtnFace")
-        qWarning("No colour is named %s; clBtnFace is used", qUtf8Printable(name));
-    return QApplication::palette().color(QPalette::Button);
-}
 
 void RegisterFontSubstitutes()
 {

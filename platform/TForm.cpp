@@ -18,7 +18,7 @@
 TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_StaticContents);
-    setColor(colorName_);
+    setColor(color_);
     ApplyFont();
 }
 
@@ -46,11 +46,13 @@ void TForm::setClientHeight(int height)
     ApplyFrame();
 }
 
-void TForm::setColor(const QString& name)
+void TForm::setColor(ColorKind color)
 {
-    colorName_ = name;
+    color_ = color;
     QPalette p = palette();
-    p.setColor(QPalette::Window, ColorFromName(name));
+    switch (color) {
+    case clBtnFace: p.setColor(QPalette::Window, p.color(QPalette::Button)); break;
+    }
     setPalette(p);
 }
 
@@ -66,6 +68,12 @@ void TForm::setFontHeight(int height)
     ApplyFont();
 }
 
+void TForm::setBorderStyle(BorderStyleKind style)
+{
+    borderStyle_ = style;
+    ApplyFrame();
+}
+
 void TForm::setBorderIcons(BorderIconSet icons)
 {
     borderIcons_ = icons;
@@ -79,16 +87,20 @@ void TForm::ApplyFrame()
     // While the layout loads, Loaded applies the frame once, at the scaled size.
     if (!loaded_)
         return;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     if (borderIcons_ & biSystemMenu)
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderIcons_ & biMinimize)
         flags |= Qt::WindowMinimizeButtonHint;
+    const QSize client(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
+                       MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator));
     const bool wasVisible = isVisible();
-    setWindowFlags(flags);
-
-    SetFixedWindowSize(this, QSize(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
-                                   MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator)));
+    switch (borderStyle_) {
+    case bsSingle:
+        setWindowFlags(flags | Qt::WindowTitleHint);
+        SetFixedWindowSize(this, client);
+        break;
+    }
     Place();
     if (wasVisible)
         show();

@@ -16,7 +16,7 @@ class TForm : public QWidget {
     Q_PROPERTY(int Top READ Top WRITE setTop)
     Q_PROPERTY(int ClientWidth READ ClientWidth WRITE setClientWidth)
     Q_PROPERTY(int ClientHeight READ ClientHeight WRITE setClientHeight)
-    Q_PROPERTY(QString Color READ ColorName WRITE setColor)
+    Q_PROPERTY(ColorKind Color READ Color WRITE setColor)
     Q_PROPERTY(QString FontName READ FontName WRITE setFontName)
     Q_PROPERTY(int FontHeight READ FontHeight WRITE setFontHeight)
     Q_PROPERTY(BorderStyleKind BorderStyle READ BorderStyle WRITE setBorderStyle)
@@ -25,6 +25,9 @@ class TForm : public QWidget {
     Q_PROPERTY(QString Icon READ Icon WRITE setIcon)
 
 public:
+    // The layouts' one background: the desktop's face of buttons and windows.
+    enum ColorKind { clBtnFace };
+    Q_ENUM(ColorKind)
     // The layouts' one border: a caption and a fixed size.
     enum BorderStyleKind { bsSingle };
     Q_ENUM(BorderStyleKind)
@@ -44,14 +47,14 @@ public:
     void setClientWidth(int width);
     int ClientHeight() const { return clientHeight_; }
     void setClientHeight(int height);
-    QString ColorName() const { return colorName_; }
-    void setColor(const QString& name);
+    ColorKind Color() const { return color_; }
+    void setColor(ColorKind color);
     QString FontName() const { return fontName_; }
     void setFontName(const QString& name);
     int FontHeight() const { return fontHeight_; }
     void setFontHeight(int height);
     BorderStyleKind BorderStyle() const { return borderStyle_; }
-    void setBorderStyle(BorderStyleKind style) { borderStyle_ = style; }
+    void setBorderStyle(BorderStyleKind style);
     BorderIconSet BorderIcons() const { return borderIcons_; }
     void setBorderIcons(BorderIconSet icons);
     // Escape closes the window as its close box does: for windows that may have no frame to close.
@@ -94,7 +97,7 @@ private:
     int top_ = 0;
     int clientWidth_ = 0;
     int clientHeight_ = 0;
-    QString colorName_ = QStringLiteral("clBtnFace");
+    ColorKind color_ = clBtnFace;
     QString fontName_ = QStringLiteral("MS Sans Serif");
     int fontHeight_ = 11;
     BorderStyleKind borderStyle_ = bsSingle;

@@ -8,13 +8,14 @@
 
 class TJPEGImage {
 public:
-    enum PixelFormatKind { jfAuto, jf24Bit, jf8Bit };
+    enum PixelFormatKind { jfAuto, jf8Bit };
 
     explicit TJPEGImage(QByteArray stream) : stream_(std::move(stream)) { }
     // Reads a stream compiled into the program (a ":/..." resource).
     static TJPEGImage FromResource(const QString& path);
 
-    // jfAuto decodes to a 256-colour palette on screens of 8 bits or fewer.
+    // jfAuto decodes in full colour, or to a 256-colour palette on screens of 8 bits or fewer;
+    // jf8Bit to the palette whatever the screen.
     void SetPixelFormat(PixelFormatKind format);
 
     // The decoded bitmap; null when the stream is damaged.
