@@ -23,7 +23,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all program run test test-plain test-sanitize sanitize-build fuzz bench install package \
+.PHONY: all program run check test test-plain test-sanitize sanitize-build fuzz bench install package \
 	package-check test-debian13 windows test-windows format clean
 
 all: program
@@ -36,6 +36,13 @@ program:
 
 run: program
 	@./tools/run-on-display.sh $(BUILD)/geksagraf
+
+# The fast tier: the unit and widget tests of the plain tree, and only what they need built.
+check:
+	@./tools/install-deps.sh test
+	@$(call configure,$(BUILD)) -DBUILD_TESTING=ON >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target check_tests
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^(unit|widget)$$'
 
 # Both trees run even when the first fails, so that one run shows everything that is wrong.
 test:
