@@ -4,6 +4,7 @@
 BUILD ?= build
 SANITIZE_BUILD ?= build-sanitize
 WINDOWS_BUILD ?= build-windows
+COVERAGE_BUILD ?= build-coverage
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 30
 CMAKE_FLAGS ?=
@@ -23,7 +24,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all program run check test test-plain test-sanitize sanitize-build fuzz bench install package \
+.PHONY: all program run check test test-plain test-sanitize sanitize-build fuzz coverage bench install package \
 	package-check test-debian13 windows test-windows format clean
 
 all: program
@@ -72,6 +73,15 @@ test-sanitize: sanitize-build
 fuzz: sanitize-build
 	@cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -L fuzz
 
+# Lines and branches of our own code that the unit, widget and layout tests and the fuzzers'
+# seeds reach, measured by clang's source-based coverage in a tree of its own.
+coverage:
+	@./tools/install-deps.sh test
+	@$(call configure,$(COVERAGE_BUILD)) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DBUILD_TESTING=ON -DGEKSAGRAF_COVERAGE=ON -DGEKSAGRAF_FUZZ=ON -DFUZZ_SECONDS=0 >/dev/null
+	@cmake --build $(COVERAGE_BUILD) -j $(JOBS)
+	@JOBS=$(JOBS) ./tools/coverage.sh $(COVERAGE_BUILD)
+
 # `make test` once more, in a fresh Debian 13 root made from the archive this machine uses.
 test-debian13:
 	@./tools/install-deps.sh debian13
@@ -110,4 +120,4 @@ format:
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:
-	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD)
+	@rm -rf $(BUILD) $(SANITIZE_BUILD) $(WINDOWS_BUILD) $(COVERAGE_BUILD)

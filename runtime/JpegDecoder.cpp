@@ -28,22 +28,39 @@ void EscapeOnWarning(j_common_ptr info, int level)
         EscapeOnError(info);
 }
 
+// Never called while both of libjpeg's callers of it are replaced above; kept so that no
+// message can reach the terminal whatever else in libjpeg might call it.
 void Silently(j_common_ptr) { }
 
+// Rows straight into `pixels`, `rowBytes` apart. A memory source never suspends, so libjpeg
+// gives each row asked for or escapes itself; a short read, unreachable, escapes as an error would.
+void ReadRows(jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t rowBytes)
+{
+    while (info.output_scanline < info.output_height) {
+        JSAMPROW row = pixels + info.output_scanline * rowBytes;
+        if (jpeg_read_scanlines(&info, &row, 1) != 1)
+            EscapeOnError(reinterpret_cast<j_common_ptr>(&info));
+    }
+}
+
+// Full colour as 0xFFRRGGBB words in this machine's byte order; a palette of grey or of colour.
+J_COLOR_SPACE OutputSpace(JpegOutput output, int components)
+{
+    if (output == JpegOutput::Palette256)
+        return components == 1 ? JCS_GRAYSCALE : JCS_RGB;
+    return std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
+}
+
 // Nothing in this frame may have a destructor: an error leaves it by longjmp.
-bool ReadPixels(jpeg_decompress_struct& info, JpegOutput output, DecodedJpeg& image)
+void ReadPixels(jpeg_decompress_struct& info, JpegOutput output, DecodedJpeg& image)
 {
     const std::size_t width = info.output_width;
     const std::size_t count = width * info.output_height;
     if (output == JpegOutput::FullColor) {
         // Straight into the image, in the byte order of a 0xFFRRGGBB word on this machine.
         image.rgb.resize(count);
-        while (info.output_scanline < info.output_height) {
-            JSAMPROW row = reinterpret_cast<JSAMPROW>(image.rgb.data() + info.output_scanline * width);
-            if (jpeg_read_scanlines(&info, &row, 1) != 1)
-                return false;
-        }
-        return true;
+        ReadRows(info, reinterpret_cast<std::uint8_t*>(image.rgb.data()), width * sizeof(std::uint32_t));
+        return;
     }
 
     image.indices.resize(count);
@@ -51,12 +68,7 @@ bool ReadPixels(jpeg_decompress_struct& info, JpegOutput output, DecodedJpeg& im
         auto channel = [&](int c) -> std::uint32_t { return info.colormap[info.out_color_components == 1 ? 0 : c][i]; };
         image.palette.push_back(0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2));
     }
-    while (info.output_scanline < info.output_height) {
-        JSAMPROW row = image.indices.data() + info.output_scanline * width;
-        if (jpeg_read_scanlines(&info, &row, 1) != 1)
-            return false;
-    }
-    return true;
+    ReadRows(info, image.indices.data(), width);
 }
 
 }  // namespace
@@ -67,35 +79,40 @@ std::optional<DecodedJpeg> DecodeJpeg(const std::uint8_t* data, std::size_t size
         return std::nullopt;
 
     DecodedJpeg image;
-    volatile bool ok = false;
     jpeg_decompress_struct info;
     ErrorManager errors;
     info.err = jpeg_std_error(&errors.base);
     errors.base.error_exit = EscapeOnError;
     errors.base.emit_message = EscapeOnWarning;
     errors.base.output_message = Silently;
-
-    if (setjmp(errors.escape) == 0) {
-        jpeg_create_decompress(&info);
-        jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
-        if (jpeg_read_header(&info, TRUE) == JPEG_HEADER_OK && (info.num_components == 1 || info.num_components == 3) &&
-            static_cast<std::uint64_t>(info.image_width) * info.image_height <= MaxJpegPixels) {
-            info.out_color_space = std::endian::native == std::endian::little ? JCS_EXT_BGRA : JCS_EXT_ARGB;
-            if (output == JpegOutput::Palette256) {
-                info.out_color_space = info.num_components == 1 ? JCS_GRAYSCALE : JCS_RGB;
-                info.quantize_colors = TRUE;
-                info.desired_number_of_colors = 256;
-            }
-            info.mem->max_memory_to_use = 256L << 20;
-            jpeg_start_decompress(&info);
-            image.width = static_cast<int>(info.output_width);
-            image.height = static_cast<int>(info.output_height);
-            image.components = info.num_components;
-            ok = ReadPixels(info, output, image) && jpeg_finish_decompress(&info);
-        }
-    }
-    jpeg_destroy_decompress(&info);
-    if (!ok)
+    // An error or a corrupt-data warning anywhere in libjpeg comes back here, setjmp giving 1.
+    if (setjmp(errors.escape) != 0) {
+        jpeg_destroy_decompress(&info);
         return std::nullopt;
+    }
+
+    jpeg_create_decompress(&info);
+    jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
+    // Asked for an image, libjpeg reads the header whole (JPEG_HEADER_OK) or escapes.
+    jpeg_read_header(&info, TRUE);
+    if ((info.num_components != 1 && info.num_components != 3) ||
+        static_cast<std::uint64_t>(info.image_width) * info.image_height > MaxJpegPixels) {
+        jpeg_destroy_decompress(&info);
+        return std::nullopt;
+    }
+    info.out_color_space = OutputSpace(output, info.num_components);
+    if (output == JpegOutput::Palette256) {
+        info.quantize_colors = TRUE;
+        info.desired_number_of_colors = 256;
+    }
+    info.mem->max_memory_to_use = 256L << 20;
+    jpeg_start_decompress(&info);
+    image.width = static_cast<int>(info.output_width);
+    image.height = static_cast<int>(info.output_height);
+    image.components = info.num_components;
+    ReadPixels(info, output, image);
+    // A memory source never suspends: it gives TRUE or escapes.
+    jpeg_finish_decompress(&info);
+    jpeg_destroy_decompress(&info);
     return image;
 }

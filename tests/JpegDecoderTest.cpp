@@ -147,6 +147,16 @@ TEST(JpegDecoder, FlippedBytesInTheScanNeverCrash)
     }
 }
 
+TEST(JpegDecoder, NoBytesAndMoreThanLibjpegCanBeToldAreRefusedUnread)
+{
+    // Neither is read: one byte stands for the stream.
+    const std::uint8_t byte = 0xFF;
+    EXPECT_FALSE(DecodeJpeg(&byte, 0, JpegOutput::FullColor).has_value());
+    EXPECT_FALSE(DecodeJpeg(nullptr, 1, JpegOutput::FullColor).has_value());
+    // libjpeg takes a stream's size as an unsigned long, 32 bits on Windows.
+    EXPECT_FALSE(DecodeJpeg(&byte, std::size_t {1} << 32, JpegOutput::FullColor).has_value());
+}
+
 // A whole, valid stream made by libjpeg itself: a flat picture of `components` channels.
 Bytes Encode(int width, int height, int components, J_COLOR_SPACE space)
 {
