@@ -12,15 +12,15 @@ profiles="$build/coverage/profiles"
 rm -rf "$build/coverage"
 mkdir -p "$profiles"
 
-# Neither the end-to-end tests (another process, on a screen) nor the checks of files and format;
+# The unit and widget tiers and the seeds, not the end-to-end tests (another process, on a screen);
 # the soak is the widget tests' code again, ten thousand times.
 LLVM_PROFILE_FILE="$profiles/%p-%m.profraw" ctest --test-dir "$build" --output-on-failure -j "${JOBS:-4}" \
-  -LE e2e -E '^(lint|soak|soak_under_valgrind|resources_reproduce|resources_comparison_tolerance|desktop_entry_valid|metainfo_valid)$' \
+  -L '^(unit|widget|fuzz)$' -E '^soak' \
   >"$build/coverage/ctest.log" 2>&1 || {
   cat "$build/coverage/ctest.log"
   exit 1
 }
-tail -n 1 "$build/coverage/ctest.log"
+grep "tests passed" "$build/coverage/ctest.log"
 
 llvm-profdata merge -sparse "$profiles"/*.profraw -o "$build/coverage/tests.profdata"
 # The first program is named alone, the others each after -object.
