@@ -58,6 +58,10 @@ def main(build):
     with os.fdopen(read_fd) as f:
         display = ":" + f.readline().strip()
     env = dict(os.environ, DISPLAY=display, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb")
+    # With no session bus named, libdbus would start one for each baseline (dbus-launch, 3 s);
+    # the program starts none, and the baselines are not to pay for one either.
+    if not env.get("DBUS_SESSION_BUS_ADDRESS"):
+        env["DBUS_SESSION_BUS_ADDRESS"] = "disabled:"
     probe = os.path.join(build, "bench", "startup_probe")
 
     def start(program, point=PROBE_POINT, colour=BACKGROUND):

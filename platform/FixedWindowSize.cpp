@@ -28,7 +28,14 @@ protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
         const bool maximised = window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-        if (event->type() == QEvent::Paint && maximised)
+        if (event->type() == QEvent::Show)
+            // A tiling compositor (sway) floats a window whose least and largest sizes are
+            // equal when it maps, as each Show maps it again: until its first frame they are.
+            window_->setMaximumSize(size);
+        else if (event->type() == QEvent::Paint && window_->maximumSize() == size)
+            // Mapped: a maximum would now keep a size the compositor configured as maximised.
+            QTimer::singleShot(0, this, [this] { window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); });
+        else if (event->type() == QEvent::Paint && maximised)
             // Asked back once the maximised frame is committed: asked earlier, the compositor
             // takes the request for one about the state it has, and drops it.
             QTimer::singleShot(0, this, [this] { window_->windowHandle()->setWindowState(Qt::WindowNoState); });
@@ -50,13 +57,13 @@ void SetFixedWindowSize(QWidget* window, QSize size)
         window->setFixedSize(size);
         return;
     }
-    // No maximum: with one, Qt would keep the size the compositor configured as maximised.
+    // The maximum is the size only while the window maps (SizeKeeper).
     auto* keeper = static_cast<SizeKeeper*>(
         window->findChild<QObject*>(QLatin1StringView(SizeKeeper::Name), Qt::FindDirectChildrenOnly));
     if (!keeper)
         keeper = new SizeKeeper(window);
     keeper->size = size;
     window->setMinimumSize(size);
-    window->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    window->setMaximumSize(size);
     window->resize(size);
 }

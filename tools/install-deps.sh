@@ -31,8 +31,10 @@ group_packages() {
     echo desktop-file-utils appstream
     # The end-to-end tests find controls over a private D-Bus session and AT-SPI bus, with pyatspi.
     echo dbus-daemon at-spi2-core python3-pyatspi
-    # The Wayland tests: a headless compositor and Qt's Wayland plugin.
-    echo weston qt6-wayland
+    # What would start a session bus where none is named: the test that the program starts none.
+    echo dbus-x11
+    # The Wayland tests: headless compositors, one stacking and one tiling, and Qt's Wayland plugin.
+    echo weston sway qt6-wayland
     group_packages lint
     ;;
   lint)
