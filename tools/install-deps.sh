@@ -29,8 +29,8 @@ group_packages() {
     echo clang libclang-rt-dev llvm
     echo xvfb xauth xdotool x11-utils openbox imagemagick xclip python3 valgrind
     echo desktop-file-utils appstream
-    # The end-to-end tests find controls over a private D-Bus session and AT-SPI bus, with pyatspi.
-    echo dbus-daemon at-spi2-core python3-pyatspi
+    # The end-to-end tests, on pytest, find controls over a private D-Bus session and AT-SPI bus, with pyatspi.
+    echo python3-pytest dbus-daemon at-spi2-core python3-pyatspi
     # What would start a session bus where none is named: the test that the program starts none.
     echo dbus-x11
     # The Wayland tests: headless compositors, one stacking and one tiling, and Qt's Wayland plugin.
@@ -49,7 +49,7 @@ group_packages() {
     group_packages run
     echo dpkg-dev fakeroot file desktop-file-utils appstream
     # The installed program is tried on a virtual desktop.
-    echo xvfb xauth xdotool x11-utils openbox imagemagick python3
+    echo xvfb xauth xdotool x11-utils openbox imagemagick python3 python3-pytest
     echo dbus-daemon at-spi2-core python3-pyatspi
     ;;
   debian13)
@@ -60,7 +60,7 @@ group_packages() {
     # libjpeg built from Debian's sources, nasm for libjpeg's SIMD code, the zip and the installer.
     echo g++-mingw-w64-x86-64-posix nasm cmake ninja-build make dpkg-dev qt6-base-dev-tools zip nsis
     # The tests: wine on a virtual desktop.
-    echo wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick python3
+    echo wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick python3 python3-pytest
     ;;
   *)
     echo "install-deps.sh: no package group named $1" >&2

@@ -9,6 +9,8 @@ names it, for the scripts outside the program: benchmarks, screenshots, end-to-e
     main.client_width, main.client_height
     box = main.control("DrawBox")       # box.x, box.y in the window's client area; box.width, box.height
     box.kind, box.caption, box.properties["Stretch"] ...
+    box.accessible_name                 # as a screen reader names it: accessibleName, or the caption
+    layout.find("DrawBox")              # the form and the control of that name, whichever form holds it
     layout.figure()["BarHeight"]        # the constants of hexagrams/Hexagrams.h and HexagramPainter.h
 
 All numbers are for 96 dpi, as the layouts are written. From the shell:
@@ -31,6 +33,8 @@ class Control:
     def __init__(self, name, kind, x, y, width, height, properties):
         self.name, self.kind, self.properties = name, kind, properties
         self.caption = properties.get("Caption", "")
+        # A caption's "&" marks its access key, which a reader speaks apart from the name.
+        self.accessible_name = properties.get("accessibleName", self.caption.replace("&", ""))
         self.x, self.y, self.width, self.height = x, y, width, height
 
     def centre(self):
@@ -86,6 +90,16 @@ def form(name):
         if name in (f.name, f.path.stem):
             return f
     raise KeyError(f"no form {name} in {UI_DIR}")
+
+
+def find(name):
+    """The form holding the control `name` (or the form itself, so named), and that control (None for the form)."""
+    for f in forms():
+        if name == f.name:
+            return f, None
+        if name in f.controls:
+            return f, f.controls[name]
+    raise KeyError(f"no control {name} in {UI_DIR}")
 
 
 def figure():

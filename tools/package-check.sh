@@ -21,7 +21,7 @@ done
 desktop-file-validate /usr/share/applications/geksagraf.desktop
 appstreamcli validate --no-net /usr/share/metainfo/geksagraf.metainfo.xml >/dev/null
 # The system's Python: the end-to-end helpers use Debian's pyatspi.
-/usr/bin/python3 "$top/tests/e2e/main_window_e2e.py" /usr/bin/geksagraf
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -q "$top/tests/e2e/main_window_e2e.py" --program=/usr/bin/geksagraf
 
 trap - EXIT
 $SUDO apt-get -o DPkg::Lock::Timeout=600 remove -y -qq geksagraf >/dev/null

@@ -34,31 +34,9 @@ for text in LICENSE.txt licences/qt/LGPL-3.0-only.txt licences/libjpeg-turbo/LIC
   unzip -l "$ZIP" | grep -q "/$text\$" || { echo "$ZIP lacks $text" >&2; exit 1; }
 done
 
-WORK=$(mktemp -d /tmp/geksagraf-wine-XXXXXX)
-export WINEPREFIX="$WORK/prefix" WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
-cleanup() {
-  wineserver -k 2>/dev/null || true
-  rm -rf "$WORK"
-}
-trap cleanup EXIT
-
-echo "Making a wine prefix in $WINEPREFIX"
-wineboot -i >"$WORK/wineboot.log" 2>&1 || { cat "$WORK/wineboot.log" >&2; exit 1; }
-wineserver -w
-# Debian's wine does not load the faces of fonts-wine from where the package puts them.
-cp /usr/share/wine/fonts/* "$WINEPREFIX/drive_c/windows/Fonts/"
-# Only drive C: the program must find everything it needs in its own folder.
-rm -f "$WINEPREFIX/dosdevices/z:"
-
-# Unpacked somewhere unusual: a folder with a space and Cyrillic in its name.
-UNPACKED="$WINEPREFIX/drive_c/users/Public/Рабочий стол"
-mkdir -p "$UNPACKED"
-unzip -q "$ZIP" -d "$UNPACKED"
-EXE=$(find "$UNPACKED" -name geksagraf.exe)
-cp "$SETUP" "$WINEPREFIX/drive_c/users/Public/"
-
+# The same end-to-end modules as on Linux, in a fresh wine prefix that sees no drive but C:
+# (tests/e2e/wine.py), the installer's last: it uninstalls.
 cd "$ROOT/tests/e2e" || exit 1
-python3 main_window_e2e.py "$EXE" "$SHOTS"
-python3 about_window_e2e.py "$EXE" "$SHOTS"
-python3 windows_installer_e2e.py "$WINEPREFIX/drive_c/users/Public/$(basename "$SETUP")"
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -q main_window_e2e.py about_window_e2e.py windows_installer_e2e.py \
+  --windows-zip="$ZIP" --windows-setup="$SETUP" --screenshots="$SHOTS"
 echo "Screenshots under wine: $SHOTS"

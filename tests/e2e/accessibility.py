@@ -6,6 +6,9 @@ pyatspi reading and driving the program over it.
 The bus is the one assistive technology uses: the session bus names `org.a11y.Bus`, whose
 launcher starts the accessibility bus and the registry on it. Everything started here runs in
 process groups of its own and goes when `close` is called.
+
+libatspi keeps to the first accessibility bus it meets, so one test run has one bus, and every
+desktop of the run puts its programs on it; a reader tells them apart by their process ids.
 """
 import os
 import signal
@@ -35,13 +38,15 @@ class AccessibilityBus:
         address = session.stdout.readline().strip()
         if not address:
             raise AssertionError("the session bus did not start")
-        self.env = dict(env, DBUS_SESSION_BUS_ADDRESS=address, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")
+        # What a program needs to be seen on the bus.
+        self.program_env = {"DBUS_SESSION_BUS_ADDRESS": address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
+        self.env = dict(env, **self.program_env)
         self._start([LAUNCHER, "--launch-immediately"], self.env)
         ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal", "/org/a11y/bus",
                "org.a11y.Bus.GetAddress"]
-        # Programs and readers alike find the accessibility bus by asking the session bus for it.
-        poll(lambda: subprocess.run(ask, env=self.env, capture_output=True, timeout=30).stdout.strip(),
-             "the accessibility bus")
+        # Programs find the accessibility bus by asking the session bus for it, as the reader does.
+        self.address = poll(lambda: subprocess.run(ask, env=self.env, capture_output=True, text=True,
+                                                   timeout=30).stdout.strip(), "the accessibility bus")
 
     def _start(self, args, env, stdout=subprocess.DEVNULL):
         p = subprocess.Popen(args, env=env, stdout=stdout, stderr=subprocess.DEVNULL, text=True,
@@ -80,9 +85,9 @@ class Reader:
     """
 
     def __init__(self, bus, program_name):
-        # libatspi finds its bus through the session bus named in the environment when first used.
+        # libatspi finds its bus when first used: named outright, not through any X display's root window.
         os.environ["DBUS_SESSION_BUS_ADDRESS"] = bus.env["DBUS_SESSION_BUS_ADDRESS"]
-        os.environ.pop("AT_SPI_BUS_ADDRESS", None)
+        os.environ["AT_SPI_BUS_ADDRESS"] = bus.address
         import pyatspi
         from gi.repository import GLib
         self.pyatspi = pyatspi
@@ -91,11 +96,17 @@ class Reader:
         self.events = []
         self.listening = set()
 
-    def application(self, timeout=15):
+    def application(self, pid, timeout=15):
+        """The program of process `pid` as the registry lists it."""
+        def ours(app):
+            try:
+                return app is not None and app.name == self.program_name and app.get_process_id() == pid
+            except Exception:  # an application that has just gone
+                return False
+
         def found():
             self.pump()  # the registry's news of a new application arrives as events
-            desktop = self.pyatspi.Registry.getDesktop(0)
-            return next((a for a in desktop if a is not None and a.name == self.program_name), None)
+            return next((a for a in self.pyatspi.Registry.getDesktop(0) if ours(a)), None)
         return poll(found, f"{self.program_name} on the accessibility bus", timeout)
 
     def listen(self, *event_types):

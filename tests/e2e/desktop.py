@@ -1,37 +1,49 @@
 # SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""A throwaway X desktop (Xvfb and openbox) with the program running on it, driven by xdotool.
-Controls are found by their accessible names over the desktop's own AT-SPI bus, so that a test
-needs no position copied from a layout.
+"""A throwaway X desktop (Xvfb and, unless asked otherwise, openbox) with the program running on
+it, driven by xdotool and read back from screenshots and the clipboard.
 
-A Windows build (a path ending in .exe) runs under wine in the prefix WINEPREFIX names, with
+Controls are named as in the forms' .ui files ("ShowButton") and found by the accessible name
+those give them over the test run's AT-SPI bus, so that a test needs neither a name nor a
+position copied from a layout. A Windows build (a path ending in .exe) runs under wine, with
 openbox managing its windows as it does the Linux build's; see wine.py."""
 import os
 import shutil
 import subprocess
 import tempfile
 
+import forms
 import wine
-from accessibility import AccessibilityBus, Reader, poll
-from forms import MAIN
+from accessibility import poll
 
 PROGRAM_NAME = "geksagraf"
+BLACK = (0, 0, 0)
+WHITE = (255, 255, 255)
+# The platform classes as AT-SPI gives their roles.
+ROLES = {"TForm": "FRAME", "TSpinEdit": "SPIN_BUTTON", "TButton": "PUSH_BUTTON", "TPanel": "PANEL",
+         "TImage": "IMAGE", "TLabel": "LABEL"}
+# Left in the clipboard before copying the field out: its arrival shows the copy was made.
+NOT_YET_COPIED = "not yet copied"
 
 
 class Desktop:
-    def __init__(self, program, window_manager=True, width=1280, height=900, depth=24):
+    """Call `start` to run the program; `close` ends everything, however far the start got."""
+
+    def __init__(self, program, bus=None, reader=None, window_manager=True, width=1280, height=900, depth=24,
+                 env=None):
         self.program = program
         self.on_wine = wine.is_windows_build(program)
-        self.xvfb = self.wm = self.app = self.bus = self.accessible = None
+        self.width, self.height = width, height
+        self.xvfb = self.wm = self.app = self.accessible = None
         self.runtime = tempfile.mkdtemp(prefix="geksagraf-e2e-")
         os.chmod(self.runtime, 0o700)
         try:
-            self._start_desktop(window_manager, width, height, depth)
+            self._start_desktop(bus, reader, window_manager, width, height, depth, env or {})
         except BaseException:
             self.close()
             raise
 
-    def _start_desktop(self, window_manager, width, height, depth):
+    def _start_desktop(self, bus, reader, window_manager, width, height, depth, extra_env):
         read_fd, write_fd = os.pipe()
         self.xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{width}x{height}x{depth}",
@@ -40,19 +52,20 @@ class Desktop:
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
             self.display = ":" + f.readline().strip()
-        env = dict(os.environ, DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, LC_ALL="C.UTF-8",
+        env = dict(os.environ)
+        env.update(extra_env)
+        env.update(DISPLAY=self.display, XDG_RUNTIME_DIR=self.runtime, LC_ALL="C.UTF-8", LANG="C.UTF-8",
                    QT_QPA_PLATFORM="xcb")
         for elsewhere in ("WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS"):
             env.pop(elsewhere, None)
         if self.on_wine:
             # Qt on Windows reads QT_QPA_PLATFORM too, and has no xcb.
             del env["QT_QPA_PLATFORM"]
-            self.env = dict(env, **wine.ENV)
+            self.env = env
             self.reader = wine.LayoutReader(self)
         else:
-            self.bus = AccessibilityBus(env)
-            self.env = self.bus.env
-            self.reader = Reader(self.bus, PROGRAM_NAME)
+            self.env = dict(env, **bus.program_env) if bus else env
+            self.reader = reader
         if window_manager:
             self.wm = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -74,8 +87,10 @@ class Desktop:
         self.run("openbox", "--reconfigure")
         self.wait_for(self._theme_named, "the window manager to take its key bindings again")
 
-    def run(self, *args, check=True):
-        out = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30)
+    # Running things on the desktop.
+
+    def run(self, *args, check=True, **kwargs):
+        out = subprocess.run(args, env=self.env, capture_output=True, text=True, timeout=30, **kwargs)
         if check and out.returncode != 0:
             raise RuntimeError(f"{' '.join(args)} failed: {out.stderr}")
         return out.stdout
@@ -90,35 +105,48 @@ class Desktop:
     def wait_for(self, condition, what, timeout=15):
         return poll(condition, what, timeout)
 
-    def start(self):
+    def start(self, env=None):
+        """Runs the program (in `env` instead of the desktop's own, when given) and waits for its main window."""
         command = wine.command(self.program) if self.on_wine else [self.program]
-        self.app = subprocess.Popen(command, env=self.env, stdout=subprocess.PIPE,
+        self.app = subprocess.Popen(command, env=env or self.env, stdout=subprocess.PIPE,
                                     stderr=subprocess.STDOUT, text=True)
-        window = self.window(MAIN.caption)
-        self.accessible = self.reader.application()
-        return window
+        self.main_window = self.window(forms.MAIN.caption)
+        if self.reader is not None:
+            self.accessible = self.reader.application(self.app.pid)
+        return self.main_window
 
-    def control(self, name, role=None):
+    # The program's controls, by their names in the layouts.
+
+    def control(self, name):
+        """The program's object for the layouts' control (or form) `name`, over AT-SPI."""
+        form, control = forms.find(name)
+        if control is None:
+            return self.accessible_control(form.caption, "FRAME")
+        return self.accessible_control(control.accessible_name, ROLES[control.kind])
+
+    def accessible_control(self, accessible_name, role=None):
         """The program's object with this accessible name (and role), over AT-SPI."""
-        return self.reader.find(self.accessible, role, name)
+        return self.reader.find(self.accessible, role, accessible_name)
 
-    def extents(self, name, role=None):
-        """Where the named control is on the screen: (x, y, width, height)."""
-        return self.reader.extents(self.control(name, role))
+    def extents(self, name):
+        """Where the layouts' control `name` is on the screen: (x, y, width, height)."""
+        return self.reader.extents(self.control(name))
 
-    def click_control(self, name, role=None):
-        self.click(*self.reader.center(self.control(name, role)))
+    def click_control(self, name):
+        self.click(*self.reader.center(self.control(name)))
 
-    def is_active(self, caption):
-        return "active" in self.reader.states(self.control(caption, "FRAME"))
+    def is_active(self, form_name):
+        return "active" in self.reader.states(self.control(form_name))
 
-    def brought_forward(self, caption):
+    def brought_forward(self, form_name):
         """Whether the window came to the front for the user: active, or under wine (which leaves
         the focus of the windows it has a window manager frame to that manager) the topmost."""
         if not self.on_wine:
-            return self.is_active(caption)
+            return self.is_active(form_name)
         stacking = self.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING").split("#")[-1].split(",")
-        return int(stacking[-1], 16) == self.window(caption)
+        return int(stacking[-1], 16) == self.window(forms.form(form_name).caption)
+
+    # Windows, as X and the window manager see them.
 
     def windows(self, title):
         out = self.run("xdotool", "search", "--all", "--onlyvisible", "--name", f"^{title}$", check=False)
@@ -149,6 +177,12 @@ class Desktop:
         _, (left, _, top, _) = self.geometry(window)
         return corner[0] + left, corner[1] + top
 
+    def place(self, window, name):
+        """Where the layouts' control `name` of `window` is on the screen, from the layout: (x, y, width, height)."""
+        (x, y, _, _), _ = self.geometry(window)
+        cx, cy, w, h = forms.place(name)
+        return x + cx, y + cy, w, h
+
     def has_icon(self, window):
         """Whether the window hands the window manager an icon of its own."""
         return "Icon (" in self.run("xprop", "-id", str(window), "_NET_WM_ICON", check=False)
@@ -156,6 +190,8 @@ class Desktop:
     def outer_corner(self, window):
         (x, y, _, _), (left, _, top, _) = self.geometry(window)
         return x - left, y - top
+
+    # Input, as a user gives it.
 
     def key(self, *keys):
         self.run("xdotool", "key", "--clearmodifiers", *keys)
@@ -169,12 +205,48 @@ class Desktop:
     def activate(self, window):
         self.run("xdotool", "windowactivate", "--sync", str(window))
 
+    def enter(self, text):
+        """Clicks into the number field and types `text` over what it holds."""
+        self.click_control("ValueEdit")
+        self.key("ctrl+a")
+        self.type(text)
+
+    # What the desktop shows.
+
     def screenshot(self):
-        return Screen(subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+        # import rings the X server's bell unless told not to, and the bells are counted.
+        return Screen(subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
                                      capture_output=True, check=True, timeout=30).stdout)
 
     def save_screenshot(self, path):
-        self.run("import", "-window", "root", path)
+        self.run("import", "-silent", "-window", "root", path)
+
+    def dark_share(self, x, y, w, h):
+        return self.screenshot().dark_share(x, y, w, h)
+
+    # The clipboard, through xclip.
+
+    def set_clipboard(self, text):
+        subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8", "surrogatepass"),
+                       env=self.env, check=True, timeout=30, stderr=subprocess.DEVNULL)
+
+    def clipboard(self):
+        return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
+                              timeout=30).stdout.decode("utf-8", "surrogateescape")
+
+    def copy_out(self, timeout=15):
+        """The focused field's whole text, copied out with Ctrl+A, Ctrl+C. Its arrival shows that
+        every key pressed before it was handled. An empty field copies nothing: None then, once
+        `timeout` has passed."""
+        self.set_clipboard(NOT_YET_COPIED)
+        self.key("ctrl+a", "ctrl+c")
+        try:
+            return self.wait_for(lambda: (lambda t: t != NOT_YET_COPIED and [t])(self.clipboard()),
+                                 "the text copied out", timeout)[0]
+        except AssertionError:
+            return None
+
+    # The end.
 
     def close_main_window(self, window=None):
         """Closes the main window as a user does, with the window manager's alt+F4 (to `window`,
@@ -192,14 +264,11 @@ class Desktop:
     def close(self):
         if self.on_wine and self.app is not None:
             # wine's own processes (explorer, services) outlive the program; the next desktop needs new ones.
-            subprocess.run(["wineserver", "-k"], env=self.env, check=False, timeout=30)
-            subprocess.run(["wineserver", "-w"], env=self.env, check=False, timeout=30)
+            wine.end_processes(self.env)
         for p in (self.app, self.wm, self.xvfb):
             if p and p.poll() is None:
                 p.kill()
                 p.wait()
-        if self.bus:
-            self.bus.close()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
@@ -220,11 +289,10 @@ class Screen:
         dark = sum(1 for yy in range(y, y + h) for xx in range(x, x + w) if sum(self.rgb(xx, yy)) < 3 * 96)
         return dark / (w * h)
 
+    def darkest(self, x, y, w, h):
+        """The least sum of red, green and blue in the rectangle."""
+        return min(sum(self.rgb(xx, yy)) for yy in range(y, y + h) for xx in range(x, x + w))
 
-BLACK = (0, 0, 0)
-WHITE = (255, 255, 255)
-
-
-def check(condition, message):
-    if not condition:
-        raise AssertionError(message)
+    def count(self, colour):
+        wanted = bytes(colour)
+        return sum(1 for i in range(0, len(self.pixels), 3) if self.pixels[i:i + 3] == wanted)

@@ -10,15 +10,14 @@ once followed by End and "9", which reads back the text the key left; once follo
 which replaces the selection or lands at the caret, and so shows where the key left them.
 """
 import subprocess
-import sys
 
-from desktop import Desktop, Screen, check
-from forms import place
+import pytest
 
-MARK = "not yet copied"
+from desktop import NOT_YET_COPIED
 
 # key, text before, the keys that make the selection from a caret at the end, text after, clipboard after
-ROWS = [
+ROWS = [  # pytest ids: the key and the text before it
+
     ("Delete", "|12", "Home", "|2", None),
     ("Delete", "[12]", "shift+Home", "|", None),
     ("KP_Delete", "|12", "Home", "|2", None),
@@ -65,7 +64,7 @@ def show_enabled(text):
 class Bells:
     def __init__(self, counter, env):
         self.process = subprocess.Popen([counter], env=env, stdin=subprocess.PIPE, stdout=subprocess.PIPE, text=True)
-        check(self.process.stdout.readline().strip() == "ready", "the bell counter did not start")
+        assert self.process.stdout.readline().strip() == "ready", "the bell counter did not start"
 
     def count(self):
         self.process.stdin.write("?\n")
@@ -77,92 +76,64 @@ class Bells:
         self.process.wait()
 
 
-def main(program, counter):
-    desktop = Desktop(program)
-    bells = Bells(counter, desktop.env)
-    failures = []
-    try:
-        window = desktop.start()
-        (x, y, _, _), _ = desktop.geometry(window)
-        fx, fy, _, fh = place("MainFormUnit", "ValueEdit")
-        field = (x + fx + 15, y + fy + fh // 2)
-        # Show's caption, inside its bevel: black when enabled, grey when not.
-        bx, by, bw, bh = place("MainFormUnit", "ShowButton")
-        caption = (x + bx + 6, y + by + 6, bw - 12, bh - 11)
-
-        def clipboard():
-            return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=desktop.env, capture_output=True,
-                                  timeout=30).stdout.decode()
-
-        def set_clipboard(text):
-            subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode(), env=desktop.env,
-                           check=True, timeout=30, stderr=subprocess.DEVNULL)
-
-        def copied_out():
-            """The whole text, copied out; its arrival shows that every key before it was handled."""
-            set_clipboard(MARK)
-            desktop.key("ctrl+a", "ctrl+c")
-            return desktop.wait_for(lambda: (lambda t: t != MARK and [t])(clipboard()), "the text copied out")[0]
-
-        def show_reads_enabled():
-            # import rings the bell unless told not to.
-            shot = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], env=desktop.env,
-                                  capture_output=True, check=True, timeout=30).stdout
-            screen = Screen(shot)
-            cx, cy, cw, ch = caption
-            darkest = min(sum(screen.rgb(xx, yy)) for yy in range(cy, cy + ch) for xx in range(cx, cx + cw))
-            return darkest < 3 * 80
-
-        def start_row(before, setup, key):
-            set_clipboard(plain(before))
-            desktop.click(*field)
-            desktop.key("ctrl+a", "ctrl+v")
-            if setup:
-                desktop.key(setup)
-            set_clipboard(PASTED.get(key, MARK))
-            desktop.key(key)
-
-        def beeps_since(start):
-            return bells.count() - start
-
-        bells_before = bells.count()
-        desktop.activate(window)
-        desktop.type("a")
-        copied_out()
-        check(beeps_since(bells_before) == 1, f"a refused character rang {beeps_since(bells_before)} bells, not 1")
-
-        print(f"{'key':<13} {'before':<7} {'after':<7} {'read':<7} {'Show':<9} {'clipboard':<9} bells")
-        for key, before, setup, after, clip in ROWS:
-            start = bells.count()
-            start_row(before, setup, key)
-            if clip is not None:
-                desktop.settles(lambda: clipboard() == clip, 5)
-            clip_read = clipboard() if clip is not None else None
-            want_show = show_enabled(plain(after))
-            show_read = want_show if desktop.settles(lambda: show_reads_enabled() == want_show, 3) else not want_show
-            desktop.key("End", "9")
-            text_read = copied_out()[:-1]
-
-            start_row(before, setup, key)
-            reveal_read = (desktop.type("9"), copied_out())[1]
-            rang = beeps_since(start)
-
-            ok = (text_read == plain(after) and reveal_read == revealed(after) and show_read == want_show
-                  and clip_read == clip and rang == 0)
-            state = "enabled" if show_read else "disabled"
-            print(f"{key:<13} {before:<7} {after:<7} {text_read + '/' + reveal_read:<7} {state:<9} {clip_read or '-':<9} "
-                  f"{rang}{'' if ok else '   <- wrong'}")
-            if not ok:
-                failures.append(key)
-
-        code, output = desktop.close_main_window()
-        check(code == 0, f"exit code {code}: {output}")
-    finally:
-        bells.close()
-        desktop.close()
-    print(f"editing keys end to end: {len(ROWS) - len(failures)} passed, {len(failures)} failed")
-    check(not failures, f"wrong: {', '.join(failures)}")
+@pytest.fixture(scope="module")
+def bells(pytestconfig, shared_desktop):
+    counter = Bells(pytestconfig.getoption("bell_counter"), shared_desktop.env)
+    yield counter
+    counter.close()
 
 
-if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+def show_reads_enabled(desktop):
+    """Whether Show's caption, inside its bevel, is drawn black (enabled), not grey."""
+    x, y, w, h = desktop.extents("ShowButton")
+    return desktop.screenshot().darkest(x + 6, y + 6, w - 12, h - 11) < 3 * 80
+
+
+def start_row(desktop, before, setup, key):
+    desktop.set_clipboard(plain(before))
+    desktop.click_control("ValueEdit")
+    desktop.key("ctrl+a", "ctrl+v")
+    if setup:
+        desktop.key(setup)
+    desktop.set_clipboard(PASTED.get(key, NOT_YET_COPIED))
+    desktop.key(key)
+
+
+def copied_out(desktop):
+    text = desktop.copy_out()
+    assert text is not None, "the text was not copied out"
+    return text
+
+
+def test_a_refused_character_rings_once(shared_desktop, bells):
+    desktop = shared_desktop
+    before = bells.count()
+    desktop.activate(desktop.main_window)
+    desktop.type("a")
+    copied_out(desktop)
+    assert bells.count() - before == 1, "a refused character rang other than once"
+
+
+@pytest.mark.parametrize("key, before, setup, after, clip", ROWS, ids=[f"{r[0]} {r[1]}" for r in ROWS])
+def test_key(shared_desktop, bells, key, before, setup, after, clip):
+    desktop = shared_desktop
+    start = bells.count()
+    start_row(desktop, before, setup, key)
+    if clip is not None:
+        desktop.settles(lambda: desktop.clipboard() == clip, 5)
+        assert desktop.clipboard() == clip, "the clipboard"
+    want_show = show_enabled(plain(after))
+    assert desktop.settles(lambda: show_reads_enabled(desktop) == want_show, 3), \
+        f"Show is {'disabled' if want_show else 'enabled'}"
+    desktop.key("End", "9")
+    assert copied_out(desktop)[:-1] == plain(after), "the text the key left"
+
+    start_row(desktop, before, setup, key)
+    desktop.type("9")
+    assert copied_out(desktop) == revealed(after), "the caret or selection the key left"
+    assert bells.count() - start == 0, "bells rang"
+
+
+def test_exits_cleanly_after_the_keys(shared_desktop):
+    code, output = shared_desktop.close_main_window()
+    assert code == 0, f"exit code {code}: {output}"

@@ -6,16 +6,16 @@ import os
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "tools"))
-from layout import UI_DIR, form  # noqa: E402
+from layout import find, form, forms  # noqa: E402
 
-__all__ = ["UI_DIR", "MAIN", "ABOUT", "form", "place"]
+__all__ = ["MAIN", "ABOUT", "find", "form", "forms", "place"]
 
-MAIN = form("MainFormUnit")
-ABOUT = form("AboutFormUnit")
+MAIN = form("MainForm")
+ABOUT = form("AboutForm")
 
 
-def place(unit, name):
-    """Where the named control lies in its window's client area, (x, y, width, height), through
+def place(name):
+    """Where the control `name` lies in its window's client area, (x, y, width, height), through
     the controls that hold it."""
-    control = form(unit).control(name)
+    _, control = find(name)
     return control.x, control.y, control.width, control.height

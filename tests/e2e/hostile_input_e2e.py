@@ -6,12 +6,10 @@ For every text, what the field holds afterwards is read back through the clipboa
 have acted exactly when that text converts to 1..64, and the figure must be that number's.
 The program must stay up and keep answering throughout.
 """
-import subprocess
-import sys
-import time
+import pytest
 
-from desktop import Desktop, check
-from main_window_e2e import FIGURES, figure_becomes, figure_box, read_figure
+import figure
+from figure import FIGURES
 
 TEXTS = [
     # every accepted form
@@ -52,76 +50,50 @@ def convert(text):
     return v if -(1 << 31) <= v < (1 << 31) else None
 
 
-def main(program):
-    desktop = Desktop(program)
-    try:
-        desktop.start()
-        field = desktop.reader.center(desktop.control("Номер гексаграммы", "SPIN_BUTTON"))
-
-        def set_clipboard(text):
-            subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8", "surrogatepass"),
-                           env=desktop.env, check=True, timeout=30, stderr=subprocess.DEVNULL)
-
-        def paste_and_enter(text):
-            set_clipboard(text)
-            desktop.click(*field)
-            desktop.key("ctrl+a", "ctrl+v", "Return")
-
-        def field_text(patience=30):
-            """Copies the field's text out; its arrival shows every key before it has been handled.
-            An empty field copies nothing: a short text that never arrives is taken as empty."""
-            marker = "not yet copied"
-            set_clipboard(marker)
-            desktop.key("ctrl+a", "ctrl+c")
-            read = lambda: subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=desktop.env,
-                                          capture_output=True, timeout=30).stdout.decode("utf-8", "surrogateescape")
-            try:
-                return desktop.wait_for(lambda: (lambda t: None if t == marker else [t])(read()),
-                                        "the program to answer", timeout=patience)[0]
-            except AssertionError:
-                if patience < 30:
-                    return ""
-                raise
-
-        def figure_settles_on(expected, patience=3):
-            return figure_becomes(desktop, expected, patience) == expected
-
-        tried = 0
-        for text in TEXTS:
-            started = time.monotonic()
-            expected = convert(text)
-            sentinel = 2 if expected == 1 else 1
-            paste_and_enter(str(sentinel))
-            check(figure_settles_on(FIGURES[sentinel], 30), f"sentinel {sentinel} not shown")
-
-            paste_and_enter(text)
-            huge = len(text) > 1000
-            # A huge text is not copied back out: the clipboard carries it in, and the figure tells.
-            held = text if huge else field_text(6)
-            shown_value = convert(held)
-            accepted = shown_value is not None and 1 <= shown_value <= 64
-            figure_settles_on(FIGURES[shown_value] if accepted else FIGURES[sentinel], 30 if huge else 3)
-            figure = read_figure(desktop.screenshot(), figure_box(desktop))
-            label = repr(text) if len(text) < 40 else f"{text[:10]!r}... ({len(text)} characters)"
-            if held != text:
-                # The clipboard does not carry every text whole (NUL ends it, a leading byte-order mark
-                # is taken as encoding); the rule must hold for what arrived.
-                check("\x00" in text or text.startswith("\ufeff"), f"{label} arrived as {held[:40]!r}")
-            if accepted:
-                check(figure == FIGURES[shown_value], f"{label}: showed {figure}, not {shown_value}")
-            else:
-                check(figure == FIGURES[sentinel], f"{label} is refused but the figure changed to {figure}")
-            check(desktop.app.poll() is None, f"the program ended on {label}")
-            tried += 1
-            if time.monotonic() - started > 5:
-                print(f"slow: {label} took {time.monotonic() - started:.1f} s")
-
-        code, output = desktop.close_main_window()
-        check(code == 0, f"exit code {code}: {output}")
-    finally:
-        desktop.close()
-    print(f"hostile input end to end: {tried} passed, 0 failed")
+def label(text):
+    return repr(text) if len(text) < 40 else f"{text[:10]!r}... ({len(text)} characters)"
 
 
-if __name__ == "__main__":
-    main(sys.argv[1])
+def paste_and_enter(desktop, text):
+    desktop.set_clipboard(text)
+    desktop.click_control("ValueEdit")
+    desktop.key("ctrl+a", "ctrl+v", "Return")
+
+
+def figure_settles_on(desktop, expected, patience=3):
+    return figure.becomes(desktop, expected, patience) == expected
+
+
+@pytest.mark.parametrize("text", TEXTS, ids=label)
+def test_pasted(shared_desktop, text):
+    desktop = shared_desktop
+    expected = convert(text)
+    sentinel = 2 if expected == 1 else 1
+    paste_and_enter(desktop, str(sentinel))
+    assert figure_settles_on(desktop, FIGURES[sentinel], 30), f"sentinel {sentinel} not shown"
+
+    paste_and_enter(desktop, text)
+    huge = len(text) > 1000
+    # A huge text is not copied back out: the clipboard carries it in, and the figure tells.
+    # An empty field copies nothing: a short text that never arrives is taken as empty.
+    held = text if huge else desktop.copy_out(6)
+    if held is None:
+        held = ""
+    shown_value = convert(held)
+    accepted = shown_value is not None and 1 <= shown_value <= 64
+    figure_settles_on(desktop, FIGURES[shown_value] if accepted else FIGURES[sentinel], 30 if huge else 3)
+    shown = figure.read(desktop.screenshot(), figure.box(desktop))
+    if held != text:
+        # The clipboard does not carry every text whole (NUL ends it, a leading byte-order mark
+        # is taken as encoding); the rule must hold for what arrived.
+        assert "\x00" in text or text.startswith("\ufeff"), f"arrived as {held[:40]!r}"
+    if accepted:
+        assert shown == FIGURES[shown_value], f"showed {shown}, not {shown_value}"
+    else:
+        assert shown == FIGURES[sentinel], f"refused, but the figure changed to {shown}"
+    assert desktop.app.poll() is None, "the program ended"
+
+
+def test_exits_cleanly_after_the_texts(shared_desktop):
+    code, output = shared_desktop.close_main_window()
+    assert code == 0, f"exit code {code}: {output}"

@@ -3,21 +3,20 @@
 """Once started: the icon both windows hand the desktop (_NET_WM_ICON), read pixel by pixel (a
 black frame around white, holding three black bars, whole, broken, whole); and the large
 number's font left unopened until the first Show asks for it."""
-import sys
+import figure
+from desktop import BLACK, WHITE
+from figure import BROKEN, WHOLE
+from forms import ABOUT
 
-from desktop import Desktop, check
-from forms import ABOUT as ABOUT_LAYOUT
-from main_window_e2e import WHOLE, figure_becomes
-
-ABOUT = ABOUT_LAYOUT.caption
-ABOUT_BUTTON = "О программе..."
 NUMBER_FONT = "LiberationSerif-Regular"  # what the layout's Times New Roman is drawn with
-BLACK = 0xFF000000
-WHITE = 0xFFFFFFFF
+
+
+def rgb(argb):
+    return (argb >> 16 & 0xFF, argb >> 8 & 0xFF, argb & 0xFF) if argb >> 24 == 0xFF else None
 
 
 def icons(desktop, window):
-    """{(width, height): [ARGB, ...]} as the window offers them."""
+    """{(width, height): [(red, green, blue) or None where not opaque, ...]} as the window offers them."""
     out = desktop.run("xprop", "-id", str(window), "-notype", "-f", "_NET_WM_ICON", "32c", "=$0+\n",
                       "_NET_WM_ICON", check=False)
     if "=" not in out or "not found" in out:
@@ -26,7 +25,7 @@ def icons(desktop, window):
     found, i = {}, 0
     while i + 2 <= len(values):
         w, h = values[i], values[i + 1]
-        found[(w, h)] = values[i + 2:i + 2 + w * h]
+        found[(w, h)] = [rgb(argb) for argb in values[i + 2:i + 2 + w * h]]
         i += 2 + w * h
     return found
 
@@ -61,19 +60,18 @@ def read_icon(pixels, size):
     for rows in bars:
         middle = rows[len(rows) // 2]
         pieces = len(runs([at(x, middle) for x in inside]))
-        kinds.append({1: "whole", 2: "broken"}.get(pieces, f"{pieces} pieces"))
+        kinds.append({1: WHOLE, 2: BROKEN}.get(pieces, f"{pieces} pieces"))
     return all(p == BLACK for p in border), stray, kinds
 
 
 def check_icon(desktop, window, name):
     offered = {}
-    check(desktop.settles(lambda: offered.update(icons(desktop, window)) or offered),
-          f"the {name} window has no icon")
-    check((32, 32) in offered, f"the {name} window's icon sizes are {sorted(offered)}, not 32 x 32")
+    assert desktop.settles(lambda: offered.update(icons(desktop, window)) or offered), f"the {name} window has no icon"
+    assert (32, 32) in offered, f"the {name} window's icon sizes are {sorted(offered)}, not 32 x 32"
     framed, stray, bars = read_icon(offered[(32, 32)], 32)
-    check(framed, f"the {name} window's icon has no black frame")
-    check(not stray, f"the {name} window's icon is not black on white at {stray[:5]}")
-    check(bars == ["whole", "broken", "whole"], f"the {name} window's icon shows bars {bars}")
+    assert framed, f"the {name} window's icon has no black frame"
+    assert not stray, f"the {name} window's icon is not black on white at {stray[:5]}"
+    assert bars == [WHOLE, BROKEN, WHOLE], f"the {name} window's icon shows bars {bars}"
 
 
 def font_opened(desktop, name):
@@ -81,23 +79,13 @@ def font_opened(desktop, name):
         return name in maps.read()
 
 
-def main(program):
-    desktop = Desktop(program)
-    try:
-        main_window = desktop.start()
-        check_icon(desktop, main_window, "main")
-        check(not font_opened(desktop, NUMBER_FONT), "the large number's font is open before any Show")
-        desktop.activate(main_window)
-        desktop.key("Return")  # the field has the focus, reading 1
-        check(figure_becomes(desktop, [WHOLE] * 6) == [WHOLE] * 6, "Enter did not show hexagram 1")
-        check(font_opened(desktop, NUMBER_FONT), "the number was shown without its font: the check reads nothing")
+def test_icons_and_the_number_font(desktop):
+    check_icon(desktop, desktop.main_window, "main")
+    assert not font_opened(desktop, NUMBER_FONT), "the large number's font is open before any Show"
+    desktop.activate(desktop.main_window)
+    desktop.key("Return")  # the field has the focus, reading 1
+    assert figure.becomes(desktop, figure.FIGURES[1]) == figure.FIGURES[1], "Enter did not show hexagram 1"
+    assert font_opened(desktop, NUMBER_FONT), "the number was shown without its font: the check reads nothing"
 
-        desktop.click_control(ABOUT_BUTTON, "PUSH_BUTTON")
-        check_icon(desktop, desktop.window(ABOUT), "About")
-    finally:
-        desktop.close()
-    print("both windows show the icon: a black frame, bars whole, broken, whole; the number's font waits for a Show")
-
-
-if __name__ == "__main__":
-    main(sys.argv[1])
+    desktop.click_control("AboutButton")
+    check_icon(desktop, desktop.window(ABOUT.caption), "About")

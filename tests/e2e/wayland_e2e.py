@@ -10,21 +10,13 @@ maximise request, as Qt's title bar makes it, leaves them at their size and the 
 import os
 import shutil
 import subprocess
-import sys
 import tempfile
-import time
 
-from desktop import Desktop, Screen, check
+import pytest
+
+from accessibility import poll
+from desktop import BLACK, Screen
 from forms import MAIN
-
-
-def wait_for(condition, what, timeout=15):
-    deadline = time.monotonic() + timeout
-    while time.monotonic() < deadline:
-        if condition():
-            return
-        time.sleep(0.05)
-    raise AssertionError(f"timed out waiting for {what}")
 
 
 class Weston:
@@ -43,8 +35,8 @@ class Weston:
             ["weston", *backend, f"--width={width}", f"--height={height}",
              "--socket=wayland-geksagraf", "--idle-time=0", "--debug"],
             env=env, cwd=self.runtime, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        wait_for(lambda: os.path.exists(self.socket) or self.process.poll() is not None, "weston")
-        check(self.process.poll() is None, f"weston ended with {self.process.returncode}")
+        poll(lambda: os.path.exists(self.socket) or self.process.poll() is not None, "weston")
+        assert self.process.poll() is None, f"weston ended with {self.process.returncode}"
 
     def env(self, **extra):
         env = dict(os.environ, XDG_RUNTIME_DIR=self.runtime, WAYLAND_DISPLAY=self.socket, QT_QPA_PLATFORM="wayland",
@@ -69,60 +61,63 @@ class Weston:
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 
-def pixels_of(screen, colour):
-    pixels, wanted = screen.pixels, bytes(colour)
-    return sum(1 for i in range(0, len(pixels), 3) if pixels[i:i + 3] == wanted)
+@pytest.fixture(scope="module")
+def weston():
+    compositor = Weston()
+    yield compositor
+    compositor.close()
 
 
-def main(program, wayland_tests):
-    weston = Weston()
-    desktop = Desktop(program, window_manager=False)
-    passed = 0
+@pytest.fixture
+def both(new_desktop, weston):
+    """An X desktop (no window manager) and the compositor, both offered, no platform chosen."""
+    desktop = new_desktop(start=False, window_manager=False)
+    env = dict(desktop.env, WAYLAND_DISPLAY=weston.socket, XDG_RUNTIME_DIR=weston.runtime, XDG_SESSION_TYPE="wayland")
+    env.pop("QT_QPA_PLATFORM")
+    return desktop, env
+
+
+def face_colour(desktop):
+    """The main window's face colour, as X shows it."""
+    (x, y, _, _), _ = desktop.geometry(desktop.main_window)
+    return desktop.wait_for(lambda: (lambda c: c != BLACK and c)(desktop.screenshot().rgb(x + 400, y + 150)),
+                            "the window's face")
+
+
+def test_x11_when_nothing_is_chosen(both):
+    desktop, env = both
+    window = desktop.start(env)
+    corner = desktop.outer_corner(window)
+    assert corner == (MAIN.left, MAIN.top), f"on X11 at {corner}"
+    face_colour(desktop)
+
+
+def test_wayland_when_chosen(both, weston):
+    """The choice holds though X11 is there too, and the window is drawn on the compositor."""
+    desktop, env = both
+    desktop.start(env)  # on X11 first, for the face's colour as the program paints it
+    face = face_colour(desktop)
+    desktop.app.kill()
+    desktop.app.wait()
+    app = subprocess.Popen([desktop.program], env=dict(env, QT_QPA_PLATFORM="wayland"), stdout=subprocess.PIPE,
+                           stderr=subprocess.STDOUT, text=True)
     try:
-        # Both offered, nothing chosen: X11, at the laid-out place.
-        both = dict(desktop.env, WAYLAND_DISPLAY=weston.socket, XDG_RUNTIME_DIR=weston.runtime, XDG_SESSION_TYPE="wayland")
-        both.pop("QT_QPA_PLATFORM")
-        desktop.app = subprocess.Popen([program], env=both, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        window = desktop.window(MAIN.caption)
-        corner = desktop.outer_corner(window)
-        check(corner == (MAIN.left, MAIN.top), f"on X11 at {corner}")
-        (x, y, _, _), _ = desktop.geometry(window)
-        face = desktop.wait_for(lambda: (lambda c: c != (0, 0, 0) and c)(desktop.screenshot().rgb(x + 400, y + 150)),
-                                "the window's face")
-        desktop.app.kill()
-        desktop.app.wait()
-        print(f"DISPLAY and WAYLAND_DISPLAY, no platform chosen: X11, at {corner}")
-        passed += 1
-
-        # Wayland chosen, X11 there too: the choice holds, and the window is drawn on the compositor.
-        chosen = dict(both, QT_QPA_PLATFORM="wayland")
-        app = subprocess.Popen([program], env=chosen, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        try:
-            least = MAIN.client_width * MAIN.client_height * 8 // 10
-            drawn = desktop.settles(lambda: pixels_of(weston.screenshot(), face) >= least, 15)
-            check(drawn, "the main window was not drawn on the compositor")
-            check(not desktop.windows(MAIN.caption), "the main window opened on X11 though Wayland was chosen")
-            check(app.poll() is None, f"the program ended on Wayland: {app.returncode}")
-        finally:
-            app.kill()
-            app.wait()
-        print("QT_QPA_PLATFORM=wayland: drawn on weston, nothing on X11")
-        passed += 1
-
-        # Maximise and full screen, natively.
-        # Qt's Wayland plugins keep their connection's data to the end and are unloaded before the
-        # leak check, which then names no owner: under the sanitizers, memory errors still count.
-        sanitizer = os.environ.get("ASAN_OPTIONS", "")
-        env = weston.env(ASAN_OPTIONS=f"{sanitizer}:detect_leaks=0" if sanitizer else None)
-        run = subprocess.run([wayland_tests], env=env, capture_output=True, text=True, timeout=120)
-        check(run.returncode == 0, f"wayland_tests ended with {run.returncode}:\n{run.stdout[-3000:]}{run.stderr[-3000:]}")
-        print("maximise requests on Wayland: the windows keep their size, the program stays up")
-        passed += 1
+        least = MAIN.client_width * MAIN.client_height * 8 // 10
+        assert desktop.settles(lambda: weston.screenshot().count(face) >= least, 15), \
+            "the main window was not drawn on the compositor"
+        assert not desktop.windows(MAIN.caption), "the main window opened on X11 though Wayland was chosen"
+        assert app.poll() is None, f"the program ended on Wayland: {app.returncode}"
     finally:
-        desktop.close()
-        weston.close()
-    print(f"Wayland end to end: {passed} passed, 0 failed")
+        app.kill()
+        app.wait()
 
 
-if __name__ == "__main__":
-    main(sys.argv[1], sys.argv[2])
+def test_maximise_and_full_screen_on_wayland(pytestconfig, weston):
+    """wayland_tests, on the compositor: the windows keep their size, the program stays up."""
+    # Qt's Wayland plugins keep their connection's data to the end and are unloaded before the
+    # leak check, which then names no owner: under the sanitizers, memory errors still count.
+    sanitizer = os.environ.get("ASAN_OPTIONS", "")
+    env = weston.env(ASAN_OPTIONS=f"{sanitizer}:detect_leaks=0" if sanitizer else None)
+    run = subprocess.run([pytestconfig.getoption("wayland_tests")], env=env, capture_output=True, text=True,
+                         timeout=120)
+    assert run.returncode == 0, f"wayland_tests ended with {run.returncode}:\n{run.stdout[-3000:]}{run.stderr[-3000:]}"

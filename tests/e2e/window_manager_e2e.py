@@ -4,94 +4,117 @@
 back, covering and uncovering. Each gives back the same number and figure; before the first Show
 none of them paints a figure."""
 import subprocess
-import sys
 
-from desktop import BLACK, WHITE, Desktop, check
-from forms import MAIN, place
-from main_window_e2e import BROKEN, WHOLE, figure_becomes
+import pytest
 
+import figure
 
-def main(program):
-    desktop = Desktop(program)
-    other = None
-    try:
-        window = desktop.start()
-        (x, y, _, _), _ = desktop.geometry(window)
-        bx, by, _, _ = place("MainFormUnit", "DrawBox")
-        box_gap = (x + bx + 140, y + by + 25)
-
-        def others():
-            return desktop.run("xdotool", "search", "--all", "--onlyvisible", "--class", "xmessage", check=False).split()
-
-        def cover_with_other(geometry):
-            nonlocal other
-            other = subprocess.Popen(["xmessage", "-geometry", geometry, "-name", "cover", "a window in front"],
-                                     env=desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            # Framed by the window manager, it is mapped and in front.
-            desktop.wait_for(lambda: any("=" in desktop.run("xprop", "-id", w, "_NET_FRAME_EXTENTS", check=False)
-                                         for w in others()), "the other window")
-
-        def uncover():
-            other.kill()
-            other.wait()
-            desktop.wait_for(lambda: not others(), "the other window to go")
-
-        def hidden():
-            return "_NET_WM_STATE_HIDDEN" in desktop.run("xprop", "-id", str(window), "_NET_WM_STATE", check=False)
-
-        def activate_main():
-            desktop.activate(window)
-            desktop.wait_for(lambda: desktop.is_active(MAIN.caption) and not hidden(), "the main window to be active")
-
-        def minimise_and_restore():
-            desktop.run("xdotool", "windowminimize", "--sync", str(window))
-            desktop.wait_for(hidden, "the main window to be minimised")
-            activate_main()
-
-        def switch_away_and_back():
-            cover_with_other("+900+600")
-            desktop.activate(int(others()[0]))
-            desktop.wait_for(lambda: not desktop.is_active(MAIN.caption), "the other window to be active")
-            activate_main()
-            uncover()
-
-        def cover_and_uncover():
-            cover_with_other(f"700x300+{x + 200}+{y + 10}")
-            uncover()
-
-        faults = [("minimise and restore", minimise_and_restore), ("switch away and back", switch_away_and_back),
-                  ("cover and uncover", cover_and_uncover)]
-        tried = 0
-        for name, fault in faults:
-            fault()
-            no_figure = lambda: desktop.screenshot().rgb(*box_gap) not in (BLACK, WHITE)
-            check(desktop.settles(no_figure), f"{name} painted a figure before any Show")
-            tried += 1
-
-        desktop.activate(window)
-        desktop.type("12")
-        desktop.key("Return")
-        expected = [WHOLE] * 3 + [BROKEN] * 3
-        check(figure_becomes(desktop, expected) == expected, "12 not shown")
-        number = desktop.extents("12", "LABEL")  # where the large number stands
-        label = desktop.screenshot().dark_share(*number)
-        for _ in range(2):
-            for name, fault in faults:
-                fault()
-                figure = figure_becomes(desktop, expected)
-                check(figure == expected, f"after {name} the figure is not 12's: {figure}")
-                again = desktop.screenshot().dark_share(*number)
-                check(abs(again - label) < 0.005 and label > 0.05, f"after {name} the number is not drawn as before")
-                tried += 1
-
-        code, output = desktop.close_main_window(window)
-        check(code == 0, f"exit code {code}: {output}")
-    finally:
-        if other and other.poll() is None:
-            other.kill()
-        desktop.close()
-    print(f"window manager faults end to end: {tried} passed, 0 failed")
+TWELVE = figure.FIGURES[12]
 
 
-if __name__ == "__main__":
-    main(sys.argv[1])
+class Faults:
+    """What a window manager does to the main window, each undone again as a user undoes it."""
+
+    def __init__(self, desktop):
+        self.desktop = desktop
+        self.window = desktop.main_window
+        self.other = None
+
+    def others(self):
+        return self.desktop.run("xdotool", "search", "--all", "--onlyvisible", "--class", "xmessage",
+                                check=False).split()
+
+    def cover_with_other(self, geometry):
+        self.other = subprocess.Popen(["xmessage", "-geometry", geometry, "-name", "cover", "a window in front"],
+                                      env=self.desktop.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        # Framed by the window manager, it is mapped and in front.
+        self.desktop.wait_for(lambda: any("=" in self.desktop.run("xprop", "-id", w, "_NET_FRAME_EXTENTS", check=False)
+                                          for w in self.others()), "the other window")
+
+    def uncover(self):
+        self.close()
+        self.desktop.wait_for(lambda: not self.others(), "the other window to go")
+
+    def hidden(self):
+        return "_NET_WM_STATE_HIDDEN" in self.desktop.run("xprop", "-id", str(self.window), "_NET_WM_STATE", check=False)
+
+    def activate_main(self):
+        self.desktop.activate(self.window)
+        self.desktop.wait_for(lambda: self.desktop.is_active("MainForm") and not self.hidden(),
+                              "the main window to be active")
+
+    def minimise_and_restore(self):
+        self.desktop.run("xdotool", "windowminimize", "--sync", str(self.window))
+        self.desktop.wait_for(self.hidden, "the main window to be minimised")
+        self.activate_main()
+
+    def switch_away_and_back(self):
+        self.cover_with_other("+900+600")
+        self.desktop.activate(int(self.others()[0]))
+        self.desktop.wait_for(lambda: not self.desktop.is_active("MainForm"), "the other window to be active")
+        self.activate_main()
+        self.uncover()
+
+    def cover_and_uncover(self):
+        (x, y, _, _), _ = self.desktop.geometry(self.window)
+        self.cover_with_other(f"700x300+{x + 200}+{y + 10}")
+        self.uncover()
+
+    def close(self):
+        if self.other and self.other.poll() is None:
+            self.other.kill()
+            self.other.wait()
+
+
+FAULTS = [pytest.param(Faults.minimise_and_restore, id="minimise and restore"),
+          pytest.param(Faults.switch_away_and_back, id="switch away and back"),
+          pytest.param(Faults.cover_and_uncover, id="cover and uncover")]
+
+
+@pytest.fixture
+def faults(desktop):
+    f = Faults(desktop)
+    yield f
+    f.close()
+
+
+@pytest.fixture(scope="module")
+def twelve_shown(shared_desktop):
+    """The shared desktop with 12 shown, its faults, and the share of dark pixels in the large number."""
+    desktop = shared_desktop
+    desktop.activate(desktop.main_window)
+    desktop.type("12")
+    desktop.key("Return")
+    assert figure.becomes(desktop, TWELVE) == TWELVE, "12 not shown"
+    label = desktop.dark_share(*number_place(desktop))
+    assert label > 0.05, "the large number is not drawn"
+    f = Faults(desktop)
+    yield f, label
+    f.close()
+
+
+def number_place(desktop):
+    """Where the large number stands."""
+    return desktop.reader.extents(desktop.accessible_control("12", "LABEL"))
+
+
+@pytest.mark.parametrize("fault", FAULTS)
+def test_no_figure_before_a_show(faults, fault):
+    fault(faults)
+    assert figure.none_drawn(faults.desktop, faults.window), "a figure painted before any Show"
+
+
+@pytest.mark.parametrize("fault", FAULTS)
+def test_same_figure_after(twelve_shown, fault):
+    faults, label = twelve_shown
+    for _ in range(2):
+        fault(faults)
+        lines = figure.becomes(faults.desktop, TWELVE)
+        assert lines == TWELVE, f"the figure is not 12's: {lines}"
+        again = faults.desktop.dark_share(*number_place(faults.desktop))
+        assert abs(again - label) < 0.005, "the number is not drawn as before"
+
+
+def test_exits_cleanly_after_the_faults(shared_desktop):
+    code, output = shared_desktop.close_main_window(shared_desktop.main_window)
+    assert code == 0, f"exit code {code}: {output}"

@@ -1,0 +1,81 @@
+# SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""The figure as the screen shows it: read bar by bar, or held pixel by pixel to the painter's rule.
+
+The numbers are pinned on purpose, as the figure is described, not read from the painter: bars
+30 px high every 40 px from y = 10, whole ones over x 10..W-11, broken ones stopping 20 px
+either side of W/2."""
+from desktop import BLACK, WHITE
+
+WHOLE, BROKEN = "whole", "broken"
+W, B = WHOLE, BROKEN
+FIGURES = {  # from the top
+    1: [W] * 6, 2: [B] * 6, 3: [B, W, B, B, B, W], 7: [B, B, B, B, W, B], 11: [B, B, B, W, W, W],
+    12: [W, W, W, B, B, B], 16: [B, B, W, B, B, B], 17: [B, W, W, B, B, W], 23: [W] + [B] * 5,
+    42: [W, W, B, B, B, W], 63: [B, W, B, W, B, W], 64: [W, B, W, B, W, B],
+}
+
+
+def box(desktop):
+    """The figure box's top-left corner on the screen."""
+    x, y, _, _ = desktop.extents("DrawBox")
+    return x, y
+
+
+def read(screen, corner):
+    """Each bar from the top as whole or broken, read at the gap between the halves."""
+    bx, by = corner
+    lines = []
+    for k in range(6):
+        y = by + 40 * k + 25
+        assert screen.rgb(bx + 20, y) == BLACK and screen.rgb(bx + 260, y) == BLACK, f"bar {k} missing"
+        assert screen.rgb(bx + 20, by + 40 * k + 5) == WHITE, f"no gap above bar {k}"
+        lines.append(WHOLE if screen.rgb(bx + 140, y) == BLACK else BROKEN)
+    assert screen.rgb(bx + 5, by + 25) == WHITE and screen.rgb(bx + 275, by + 25) == WHITE, "margins"
+    return lines
+
+
+def becomes(desktop, expected, timeout=10):
+    """Reads the figure until it is `expected` (a loaded machine may paint late); returns the last reading."""
+    last = []
+
+    def reads():
+        nonlocal last
+        try:
+            last = read(desktop.screenshot(), box(desktop))
+        except AssertionError as bars_missing:
+            last = [str(bars_missing)]
+        return last == expected
+
+    desktop.settles(reads, timeout)
+    return last
+
+
+def mismatch(desktop, lines):
+    """The first pixel of the figure box that is not as the bars `lines` paint it, or None."""
+    bx, by, width, height = desktop.extents("DrawBox")
+    screen = desktop.screenshot()
+    half = width // 2
+    for y in range(height):
+        k, row = divmod(y - 10, 40)
+        spans = []
+        if 0 <= k < 6 and row < 30:
+            spans = [(10, width - 10)] if lines[k] == WHOLE else [(10, half - 20), (half + 20, width - 10)]
+        for x in range(width):
+            want = BLACK if any(a <= x < b for a, b in spans) else WHITE
+            if screen.rgb(bx + x, by + y) != want:
+                return f"pixel {x},{y} of the figure is {screen.rgb(bx + x, by + y)}, not {want}"
+    return None
+
+
+def gap(desktop, window):
+    """A point between the halves of the first bar, placed by the layout: black or white only
+    once a figure is drawn, as the box has no place on the screen before a Show but its layout's."""
+    x, y, _, _ = desktop.place(window, "DrawBox")
+    return x + 140, y + 25
+
+
+def none_drawn(desktop, window):
+    """Whether no figure shows (within a short wait for one that is late)."""
+    point = gap(desktop, window)
+    return desktop.settles(lambda: desktop.screenshot().rgb(*point) not in (BLACK, WHITE))
