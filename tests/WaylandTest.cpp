@@ -34,6 +34,10 @@ class OnWayland : public FreshStart { };
 TEST_F(OnWayland, AMaximiseRequestLeavesTheFixedSize)
 {
     for (TForm* form : std::initializer_list<TForm*> {MainForm, AboutForm}) {
+        // Shown a second time, as the About window is: each Show maps the window anew.
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        form->hide();
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
         const QSize fixed = form->size();
@@ -52,6 +56,23 @@ TEST_F(OnWayland, AMaximiseRequestLeavesTheFixedSize)
         // As a drag on the frame's edge leaves it.
         form->resize(fixed + QSize(50, 40));
         EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == fixed; })) << form->objectName().toStdString();
+    }
+}
+
+// What a tiling compositor is shown each time a window maps; wayland_e2e.py reads its answer.
+TEST_F(OnWayland, EachShowMapsTheWindowAtItsFixedSize)
+{
+    for (TForm* form : std::initializer_list<TForm*> {MainForm, AboutForm}) {
+        QSize fixed;
+        for (int shown = 1; shown <= 2; ++shown) {
+            form->show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+            if (fixed.isEmpty())
+                fixed = form->size();
+            QTest::qWait(200);  // up long enough for the compositor's answer to be read
+            EXPECT_EQ(form->size(), fixed) << form->objectName().toStdString() << " shown " << shown;
+            form->hide();
+        }
     }
 }
 

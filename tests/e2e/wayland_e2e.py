@@ -1,13 +1,17 @@
 # SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The program in a Wayland session: weston (headless, pixman, so it can be screenshotted).
+"""The program in a Wayland session: weston (headless, pixman, so it can be screenshotted), and
+sway, a tiling compositor, which floats a fixed-size window as it maps and tiles any other.
 
 With X11 offered as well (DISPLAY beside WAYLAND_DISPLAY) and no platform chosen, the windows
 open on X11, at their laid-out places. With Wayland chosen, they open on the compositor, and a
 maximise request, as Qt's title bar makes it, leaves them at their size and the program alive
-(wayland_tests, run here on the compositor).
+(wayland_tests, run here on the compositor). On sway each window floats at its own size, the
+About window each time it is shown again.
 """
+import json
 import os
+import pwd
 import shutil
 import subprocess
 import tempfile
@@ -16,7 +20,7 @@ import pytest
 
 from accessibility import poll
 from desktop import BLACK, Screen
-from forms import MAIN
+from forms import ABOUT, MAIN
 
 
 class Weston:
@@ -59,6 +63,74 @@ class Weston:
         self.process.kill()
         self.process.wait()
         shutil.rmtree(self.runtime, ignore_errors=True)
+
+
+class Sway:
+    """sway on its headless backend. sway will not run as root: when the tests do, as CI's do, it
+    runs as nobody, and the programs under test (root) reach its socket all the same."""
+
+    def __init__(self, width=1280, height=1024):
+        self.runtime = tempfile.mkdtemp(prefix="geksagraf-sway-")
+        os.chmod(self.runtime, 0o700)
+        as_user = []
+        if os.geteuid() == 0:
+            nobody = pwd.getpwnam("nobody")
+            os.chown(self.runtime, nobody.pw_uid, nobody.pw_gid)
+            as_user = ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups"]
+        config = os.path.join(self.runtime, "config")
+        with open(config, "w") as f:
+            f.write(f"output HEADLESS-1 resolution {width}x{height}\n")
+        env = {"PATH": os.environ["PATH"], "HOME": self.runtime, "XDG_RUNTIME_DIR": self.runtime,
+               "WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"}
+        self.process = subprocess.Popen([*as_user, "sway", "--config", config], env=env, cwd=self.runtime,
+                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        sockets = lambda: sorted(f for f in os.listdir(self.runtime) if f.startswith(("wayland-", "sway-ipc.")))
+        found = poll(lambda: self.process.poll() is not None or
+                     (len([f for f in sockets() if not f.endswith(".lock")]) >= 2 and sockets()), "sway")
+        assert self.process.poll() is None, f"sway ended with {self.process.returncode}"
+        self.socket = os.path.join(self.runtime, next(f for f in found if f.startswith("wayland-") and
+                                                      not f.endswith(".lock")))
+        self.ipc = os.path.join(self.runtime, next(f for f in found if f.startswith("sway-ipc.")))
+        # The programs' own runtime folder: Qt will not take one that another user owns.
+        self.program_runtime = tempfile.mkdtemp(prefix="geksagraf-sway-program-")
+        os.chmod(self.program_runtime, 0o700)
+
+    def env(self, **extra):
+        env = dict(os.environ, XDG_RUNTIME_DIR=self.program_runtime, WAYLAND_DISPLAY=self.socket,
+                   QT_QPA_PLATFORM="wayland", LC_ALL="C.UTF-8", LANG="C.UTF-8")
+        env.pop("DISPLAY", None)
+        env.update(extra)
+        return {k: v for k, v in env.items() if v is not None}
+
+    def ask(self, *args):
+        return subprocess.run(["swaymsg", "--socket", self.ipc, *args], capture_output=True, text=True,
+                              check=True, timeout=30).stdout
+
+    def views(self):
+        """{title: (kind, (width, height))} of every window on the compositor, kind being
+        "floating_con" or "con" (tiled)."""
+        found = {}
+
+        def walk(node):
+            if node.get("pid"):
+                found[node["name"]] = (node["type"], (node["window_rect"]["width"], node["window_rect"]["height"]))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(json.loads(self.ask("-t", "get_tree")))
+        return found
+
+    def close(self):
+        self.process.kill()
+        self.process.wait()
+        shutil.rmtree(self.runtime, ignore_errors=True)
+        shutil.rmtree(self.program_runtime, ignore_errors=True)
+
+
+@pytest.fixture(scope="module")
+def sway():
+    compositor = Sway()
+    yield compositor
+    compositor.close()
 
 
 @pytest.fixture(scope="module")
@@ -121,3 +193,35 @@ def test_maximise_and_full_screen_on_wayland(pytestconfig, weston):
     run = subprocess.run([pytestconfig.getoption("wayland_tests")], env=env, capture_output=True, text=True,
                          timeout=120)
     assert run.returncode == 0, f"wayland_tests ended with {run.returncode}:\n{run.stdout[-3000:]}{run.stderr[-3000:]}"
+
+
+def test_fixed_size_windows_float_on_a_tiling_compositor(pytestconfig, program, sway):
+    """The main window of the program itself, read from sway's tree; then both windows shown twice
+    by wayland_tests, each as sway held it until it was hidden (its window events)."""
+    app = subprocess.Popen([program], env=sway.env(), stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+    try:
+        views = poll(lambda: (lambda v: MAIN.caption in v and v)(sway.views()), "the main window on sway")
+        assert views[MAIN.caption] == ("floating_con", (MAIN.client_width, MAIN.client_height)), views
+    finally:
+        app.kill()
+        app.wait()
+
+    events = subprocess.Popen(["swaymsg", "--socket", sway.ipc, "--monitor", "--raw", "-t", "subscribe", '["window"]'],
+                              stdout=subprocess.PIPE, text=True)
+    try:
+        sanitizer = os.environ.get("ASAN_OPTIONS", "")
+        run = subprocess.run([pytestconfig.getoption("wayland_tests"),
+                              "--gtest_filter=OnWayland.EachShowMapsTheWindowAtItsFixedSize"],
+                             env=sway.env(ASAN_OPTIONS=f"{sanitizer}:detect_leaks=0" if sanitizer else None),
+                             capture_output=True, text=True, timeout=120)
+        assert run.returncode == 0, f"wayland_tests ended with {run.returncode}:\n{run.stdout[-3000:]}{run.stderr[-3000:]}"
+    finally:
+        events.terminate()
+    decoder, text, mapped = json.JSONDecoder(), events.communicate(timeout=10)[0], []
+    while text.strip():
+        event, end = decoder.raw_decode(text.lstrip())
+        text = text.lstrip()[end:]
+        if event["change"] == "close":  # as it stood while it was up
+            mapped.append((event["container"]["name"], event["container"]["type"]))
+    assert [kind for _, kind in mapped] == ["floating_con"] * 4, f"as sway held them: {mapped}"
+    assert [name for name, _ in mapped] == [MAIN.caption] * 2 + [ABOUT.caption] * 2, mapped
