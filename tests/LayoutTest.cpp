@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every control where the layout puts it, scaled by the window font's line height over 13.
 // Run at 96 and at 144 dpi (QT_FONT_DPI). The places, sizes and fonts here are pinned on purpose,
-// as the windows are designed: an independent check on the .ui files, which FormFrameTest reads.
+// as the windows are designed: an independent check on the .ui files. The windows' own frames
+// (place, size, fixed) are FormFrameTest's, read from the .ui files.
 #include "FreshStart.h"
 
 #include "hexagrams/HexagramPainter.h"
@@ -25,7 +26,7 @@ struct Placed {
 
 int Scaled(int v, int line) { return MulDiv(v, line, TForm::ScaleDenominator); }
 
-void ExpectLayout(TForm& form, QSize client96, QPoint outer, std::initializer_list<Placed> controls)
+void ExpectLayout(TForm& form, std::initializer_list<Placed> controls)
 {
     const int dpi = form.logicalDpiY();
     EXPECT_EQ(form.font().pixelSize(), MulDiv(11, dpi, 96));
@@ -37,9 +38,6 @@ void ExpectLayout(TForm& form, QSize client96, QPoint outer, std::initializer_li
     }
     EXPECT_EQ(form.ScaleNumerator(), line);
 
-    EXPECT_EQ(form.size(), QSize(Scaled(client96.width(), line), Scaled(client96.height(), line)));
-    EXPECT_EQ(form.minimumSize(), form.maximumSize());  // fixed
-    EXPECT_EQ(form.pos(), outer);                       // the window's outer corner: not scaled
     EXPECT_FALSE(form.windowFlags() & Qt::WindowMaximizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_TRUE(form.windowFlags() & Qt::WindowSystemMenuHint);
@@ -59,13 +57,12 @@ using Layout = FreshStart;
 
 TEST_F(Layout, MainWindow)
 {
-    ExpectLayout(*MainForm, {641, 297}, {219, 171},
-                 {{"ValueEdit", {40, 24, 49, 22}},
-                  {"ShowButton", {24, 48, 75, 25}},
-                  {"DrawPanel", {136, 8, 497, 281}},
-                  {"DrawBox", {200, 16, 281, 249}},
-                  {"ValueLabel", {40, 53, 0, 0}},
-                  {"AboutButton", {8, 104, 113, 25}}});
+    ExpectLayout(*MainForm, {{"ValueEdit", {40, 24, 49, 22}},
+                             {"ShowButton", {24, 48, 75, 25}},
+                             {"DrawPanel", {136, 8, 497, 281}},
+                             {"DrawBox", {200, 16, 281, 249}},
+                             {"ValueLabel", {40, 53, 0, 0}},
+                             {"AboutButton", {8, 104, 113, 25}}});
 
     const int dpi = MainForm->logicalDpiY();
     EXPECT_EQ(MainForm->ValueLabel->font().pixelSize(), MulDiv(133, dpi, 96));
@@ -105,12 +102,11 @@ TEST_F(Layout, FigureFollowsTheScaledBoxWidth)
 
 TEST_F(Layout, AboutWindow)
 {
-    ExpectLayout(*AboutForm, {409, 218}, {321, 180},
-                 {{"Image1", {8, 64, 153, 145}},
-                  {"Label1", {8, 40, 0, 0}},
-                  {"Label2", {168, 8, 0, 0}},
-                  {"Label3", {192, 192, 0, 0}},
-                  {"Image2", {192, 64, 209, 121}}});
+    ExpectLayout(*AboutForm, {{"Image1", {8, 64, 153, 145}},
+                              {"Label1", {8, 40, 0, 0}},
+                              {"Label2", {168, 8, 0, 0}},
+                              {"Label3", {192, 192, 0, 0}},
+                              {"Image2", {192, 64, 209, 121}}});
     EXPECT_EQ(AboutForm->windowTitle(), u"О программе"_s);
     EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_s);
     EXPECT_EQ(AboutForm->Label2->font().pixelSize(), MulDiv(19, AboutForm->logicalDpiY(), 96));

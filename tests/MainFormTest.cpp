@@ -14,9 +14,38 @@
 #include <QLocale>
 #include <QTest>
 
+#include <map>
+
 using namespace Qt::StringLiterals;
 
 namespace {
+
+// Counts the paint events that each of some widgets receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(std::initializer_list<QWidget*> widgets)
+    {
+        for (QWidget* w : widgets)
+            w->installEventFilter(this);
+    }
+
+    int Of(const QWidget* w) const
+    {
+        const auto found = counts_.find(w);
+        return found == counts_.end() ? 0 : found->second;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++counts_[watched];
+        return false;
+    }
+
+private:
+    std::map<const QObject*, int> counts_;
+};
 
 // A fresh start with the main window shown, in a locale whose decimal separator is a comma.
 class MainWindow : public FreshStart {
@@ -226,7 +255,8 @@ TEST_F(MainWindow, DisabledShowDoesNothing)
     QTest::mouseClick(MainForm->ShowButton, Qt::LeftButton);
     PressEnter();
     AltPe();
-    QTest::qWait(250);  // longer than the pressed look of a button clicked by its access key
+    // A button clicked by its access key is pressed first and clicked as it is let go.
+    EXPECT_TRUE(QTest::qWaitFor([] { return !MainForm->ShowButton->isDown(); }, 5000));
     EXPECT_EQ(CurrentNumber, 0);
     EXPECT_FALSE(Shown());
 }
@@ -269,8 +299,10 @@ TEST_F(MainWindow, NothingIsPaintedBeforeTheFirstShow)
     MainForm->show();
     QEvent activate(QEvent::WindowActivate);
     QApplication::sendEvent(MainForm, &activate);
+    int paints = 0;
+    QObject::connect(MainForm, &TForm::OnPaint, [&] { ++paints; });
     MainForm->update();
-    QTest::qWait(50);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return paints >= 1; }, 5000));
     EXPECT_TRUE(MainForm->DrawBox->Bitmap().isNull());
     EXPECT_FALSE(Shown());
 }
@@ -333,21 +365,34 @@ TEST_F(MainWindow, OnlyANewNumberIsNewsForAScreenReader)
 
 TEST_F(MainWindow, RepaintingChildrenDoesNotRaiseOnPaint)
 {
+    const std::initializer_list<QWidget*> children {MainForm->DrawBox, MainForm->DrawPanel, MainForm->ValueLabel,
+                                                    MainForm->ValueEdit, MainForm->ShowButton};
+    PaintCounter painted(children);
     Paste(u"12"_s);
     PressEnter();
-    QTest::qWait(100);
+    // The Show's own repaints first.
+    ASSERT_TRUE(
+        QTest::qWaitFor([&] { return painted.Of(MainForm->DrawBox) && painted.Of(MainForm->ValueLabel); }, 5000));
     int paints = 0;
     QObject::connect(MainForm, &TForm::OnPaint, [&] { ++paints; });
-    for (QWidget* child : std::initializer_list<QWidget*> {MainForm->DrawBox, MainForm->DrawPanel, MainForm->ValueLabel,
-                                                           MainForm->ValueEdit, MainForm->ShowButton})
+    const auto repainted = [&](QWidget* child, int since) {
+        return QTest::qWaitFor([&] { return painted.Of(child) > since; }, 5000);
+    };
+    for (QWidget* child : children) {
+        SCOPED_TRACE(child->objectName().toStdString());
+        const int since = painted.Of(child);
         child->update();
-    QTest::qWait(50);
-    EXPECT_EQ(paints, 0);
+        EXPECT_TRUE(repainted(child, since));
+        EXPECT_EQ(paints, 0);
+    }
+    const int box = painted.Of(MainForm->DrawBox);
     MainForm->DrawBox->Canvas()->Rectangle(0, 0, 1, 1);  // a changed bitmap shows itself, alone
-    QTest::qWait(50);
+    EXPECT_TRUE(repainted(MainForm->DrawBox, box));
     EXPECT_EQ(paints, 0);
 
-    QTest::qWait(1000);  // idle, field focused with its caret blinking
+    // Idle, the field focused with its caret blinking: two blinks, and the window is not painted again.
+    const int field = painted.Of(MainForm->ValueEdit);
+    EXPECT_TRUE(repainted(MainForm->ValueEdit, field + 1));
     EXPECT_LE(paints, 2);
 }
 

@@ -17,9 +17,8 @@ def test_about(desktop, screenshots):
     desktop.click_control("AboutButton")
     desktop.wait_for(lambda: desktop.brought_forward("AboutForm"), "About to come forward again")
     assert len(desktop.windows(ABOUT.caption)) == 1, "About twice gave two windows"
-    (ax, ay, aw, ah), _ = desktop.geometry(about)
-    assert (aw, ah) == (ABOUT.client_width, ABOUT.client_height), "About's client area"
-    assert (ax, ay) == desktop.laid_out_client(about, (ABOUT.left, ABOUT.top)), "About's client area's place"
+    mismatch = desktop.frame_mismatch(about, ABOUT)
+    assert mismatch is None, f"About: {mismatch}"
     assert desktop.has_icon(about), "the About window has no icon"
 
     for name in PICTURES:

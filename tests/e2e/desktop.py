@@ -177,6 +177,14 @@ class Desktop:
         _, (left, _, top, _) = self.geometry(window)
         return corner[0] + left, corner[1] + top
 
+    def frame_mismatch(self, window, form):
+        """How the window's client area differs from the place and size its layout `form` gives
+        it, or None. The frame around it is the window manager's (or wine's)."""
+        (x, y, w, h), _ = self.geometry(window)
+        wx, wy = self.laid_out_client(window, (form.left, form.top))
+        want = (wx, wy, form.client_width, form.client_height)
+        return None if (x, y, w, h) == want else f"client area {w}x{h} at {x},{y}, not {want[2]}x{want[3]} at {wx},{wy}"
+
     def place(self, window, name):
         """Where the layouts' control `name` of `window` is on the screen, from the layout: (x, y, width, height)."""
         (x, y, _, _), _ = self.geometry(window)

@@ -33,9 +33,8 @@ def shows(desktop, number):
 
 def test_opens_as_laid_out_then_12_and_enter(desktop, screenshots):
     window = desktop.main_window
-    (x, y, w, h), _ = desktop.geometry(window)
-    assert (w, h) == (MAIN.client_width, MAIN.client_height), "client area"
-    assert (x, y) == desktop.laid_out_client(window, (MAIN.left, MAIN.top)), "client area's place"
+    mismatch = desktop.frame_mismatch(window, MAIN)
+    assert mismatch is None, mismatch
     assert desktop.has_icon(window), "the main window has no icon"
     assert figure.none_drawn(desktop, window), "a figure before any Show"
     screenshots(desktop, "main-before")
