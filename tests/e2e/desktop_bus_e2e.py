@@ -17,7 +17,7 @@ import time
 import pytest
 
 import figure
-from accessibility import LAUNCHER, AccessibilityBus
+from accessibility import AccessibilityBus
 from desktop import Desktop
 
 # Beyond a start with no bus at all: the program's deadline for a bus (400 ms) and room for a
@@ -48,11 +48,19 @@ class HungAccessibilityLauncher(AccessibilityBus):
     def __init__(self, desktop):
         super().__init__(desktop.env)
         self.env = {"DBUS_SESSION_BUS_ADDRESS": self.program_env["DBUS_SESSION_BUS_ADDRESS"]}
-        self.launcher = next(p for p in self.groups if p.args[0] == LAUNCHER)
-        os.kill(self.launcher.pid, signal.SIGSTOP)
+        # The launcher that holds the name: the session bus may have started one of its own too.
+        owner = subprocess.run(["dbus-send", "--session", "--dest=org.freedesktop.DBus", "--print-reply=literal",
+                                "/org/freedesktop/DBus", "org.freedesktop.DBus.GetConnectionUnixProcessID",
+                                "string:org.a11y.Bus"], env=self.env_for_tools(), capture_output=True, text=True,
+                               check=True, timeout=30).stdout.split()
+        self.launcher = int(owner[-1])
+        os.kill(self.launcher, signal.SIGSTOP)
+
+    def env_for_tools(self):
+        return dict(os.environ, **self.env)
 
     def close(self):
-        os.kill(self.launcher.pid, signal.SIGCONT)
+        os.kill(self.launcher, signal.SIGCONT)
         super().close()
 
 
@@ -144,15 +152,19 @@ def seconds_since_boot():
         return float(f.read().split()[0])
 
 
-def test_no_session_bus_named_starts_none(bare_desktop):
+@pytest.mark.parametrize("home", [None, "/nonexistent"], ids=["writable-home", "no-home"])
+def test_no_session_bus_named_starts_none(bare_desktop, home):
+    """As under ssh -X, in a container or from cron: no bus named and no user bus. With a home,
+    libdbus's dbus-launch would start a bus and leave it running; with none, it would also sleep."""
     assert os.path.exists("/usr/bin/dbus-launch"), \
         "dbus-launch (dbus-x11) is missing, and with it what this test guards against"
-    # As under ssh -X, in a container or from cron: no bus named, no user bus, no writable home.
+    home = home or os.path.join(bare_desktop.runtime, "home")
+    os.makedirs(home, exist_ok=True)
     missing_socket = f"unix:path={bare_desktop.runtime}/no-bus-here"
     baseline, _ = timed_start(bare_desktop, DBUS_SESSION_BUS_ADDRESS=missing_socket)
     bare_desktop.close_main_window()
     since = seconds_since_boot() - 1
-    took, window = timed_start(bare_desktop, DBUS_SESSION_BUS_ADDRESS=None, HOME="/nonexistent")
+    took, window = timed_start(bare_desktop, DBUS_SESSION_BUS_ADDRESS=None, HOME=home)
     assert took - baseline < SILENT_BUS_COST_S, \
         f"the main window took {took:.2f} s, {baseline:.2f} s with a bus socket that is not there"
     assert show_12(bare_desktop, window) == figure.FIGURES[12], "12 and Enter did not show hexagram 12"
