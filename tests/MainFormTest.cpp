@@ -245,7 +245,7 @@ TEST_F(MainWindow, EnterBeepsAsItShows)
     PressEnter();
     EXPECT_EQ(CurrentNumber, 12);
     EXPECT_EQ(beeps, 2);
-    SetBeepListener([] {});
+    SetBeepListener([] { /* silent again, as the fixture has it */ });
 }
 
 TEST_F(MainWindow, DisabledShowDoesNothing)
