@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 #include "Accessibility.h"
@@ -34,7 +35,15 @@ TApplication* const Application = &instance;
 
 TApplication::TApplication() = default;
 
-TApplication::~TApplication() { Terminate(); }
+TApplication::~TApplication()
+{
+    // Only exit() called inside the message loop gets here while it runs: Qt ends so a program
+    // whose display went away. Closing windows on that display waits for ever (Qt 6.8), and
+    // nothing outside the process is left to tidy: end now, as Qt meant to.
+    if (inLoop_)
+        std::_Exit(EXIT_FAILURE);
+    Terminate();
+}
 
 void TApplication::Initialize(const char* programName)
 {
@@ -106,7 +115,9 @@ int TApplication::Run()
     }
     if (mainForm_)
         mainForm_->Show();
+    inLoop_ = true;
     QApplication::exec();
+    inLoop_ = false;
     Terminate();
     return 0;
 }
