@@ -8,8 +8,10 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 shots=$(mktemp -d)
 trap 'rm -rf "$shots"' EXIT
 # The system's Python: the end-to-end helpers use Debian's pyatspi.
-/usr/bin/python3 "$top/tests/e2e/main_window_e2e.py" "$build/geksagraf" "$shots"
-/usr/bin/python3 "$top/tests/e2e/about_window_e2e.py" "$build/geksagraf" "$shots"
+# The two tests that leave the shots.
+PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -q "$top/tests/e2e/main_window_e2e.py" \
+  "$top/tests/e2e/about_window_e2e.py" -k "opens_as_laid_out or test_about" \
+  --program="$build/geksagraf" --screenshots="$shots"
 
 # The frame openbox's default theme puts around a client area, and the margin around the About shot.
 frame_side=1
