@@ -16,8 +16,6 @@ TOOLCHAIN=$ROOT/cmake/mingw-w64-x86_64.cmake
 MINGW=x86_64-w64-mingw32
 HOST_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
 
 "$ROOT/tools/install-deps.sh" windows
 
@@ -38,19 +36,18 @@ KEY=$(printf '%s\n' "$QT_VERSION" "$JPEG_VERSION" "$QT_SWITCHES" "$JPEG_SWITCHES
         "$("$MINGW-g++-posix" -dumpfullversion)" "$(cat "$TOOLCHAIN")" | sha256sum | cut -c1-16)
 PREFIX=$CACHE/$KEY
 
-# Adds deb-src entries for the archives apt already fetches binaries from.
-add_source_entries() {
-  list=/etc/apt/sources.list.d/geksagraf-deb-src.sources
-  # shellcheck disable=SC2016 # apt's own field syntax
-  if apt-get indextargets --format '$(CREATED_BY)' 2>/dev/null | grep -qx Sources; then
-    return
-  fi
+# Fetches Debian's source packages into $1 with an apt of its own: deb-src entries for the
+# archives this machine takes its own suite from, and lists and caches in $1/apt, so that
+# nothing under /etc/apt or /var/lib/apt changes.
+fetch_sources() {
+  apt_dir=$1/apt
+  mkdir -p "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$apt_dir/sources.list.d"
   # Only the machine's own Debian suites: another vendor's archive may carry no sources.
   # shellcheck source=/dev/null
   codename=$(. /etc/os-release && echo "$VERSION_CODENAME")
   entries=$(
     for f in /etc/apt/sources.list.d/*.sources; do
-      [ -f "$f" ] && [ "$f" != "$list" ] &&
+      [ -f "$f" ] &&
         awk -v RS= -v ORS='\n\n' -v suite="$codename" '
           $0 ~ "Suites:[^\n]*[ \t]" suite "([ \t-]|\n|$)" { gsub(/Types:[^\n]*/, "Types: deb-src"); print }' "$f"
     done
@@ -59,10 +56,17 @@ add_source_entries() {
         /etc/apt/sources.list
     fi
   )
-  [ -n "$entries" ] || { echo "No apt sources found to add deb-src entries for" >&2; exit 1; }
-  echo "Adding deb-src entries for the archives apt uses ($list)"
-  printf '%s\n' "$entries" | $SUDO tee "$list" >/dev/null
-  $SUDO apt-get -o DPkg::Lock::Timeout=600 update -qq
+  [ -n "$entries" ] || { echo "No Debian archive for $codename found in /etc/apt to fetch sources from" >&2; exit 1; }
+  printf '%s\n' "$entries" >"$apt_dir/sources.list.d/deb-src.sources"
+  # Downloads run as this user: as root, apt's own _apt may not enter a home folder.
+  private_apt="-o Dir::Etc::SourceList=/dev/null -o Dir::Etc::SourceParts=$apt_dir/sources.list.d
+    -o Dir::State::Lists=$apt_dir/lists -o Dir::Cache=$apt_dir/cache
+    -o APT::Sandbox::User=$(id -un)"
+  # shellcheck disable=SC2086 # the options are words
+  {
+    apt-get $private_apt update &&
+      (cd "$1" && apt-get $private_apt source "qt6-base=$QT_VERSION" "libjpeg-turbo=$JPEG_VERSION")
+  } >"$1/source.log" 2>&1 || { cat "$1/source.log" >&2; exit 1; }
 }
 
 build_libjpeg() {
@@ -96,13 +100,11 @@ build_qt() {
 }
 
 if [ ! -f "$PREFIX/.complete" ]; then
-  add_source_entries
   work=$CACHE/work-$KEY
   rm -rf "$work" "$PREFIX"
   mkdir -p "$work"
   echo "Building Qt $QT_VERSION and libjpeg-turbo $JPEG_VERSION for Windows into $PREFIX"
-  (cd "$work" && apt-get source -qq "qt6-base=$QT_VERSION" "libjpeg-turbo=$JPEG_VERSION") \
-    >"$work/source.log" 2>&1 || { cat "$work/source.log" >&2; exit 1; }
+  fetch_sources "$work"
   build_libjpeg "$work" "$PREFIX"
   build_qt "$work" "$PREFIX"
   touch "$PREFIX/.complete"
