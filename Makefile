@@ -93,7 +93,7 @@ install: program
 
 package: program
 	@./tools/install-deps.sh package
-	@cd $(BUILD) && cpack >/dev/null && ls $(CURDIR)/$(BUILD)/geksagraf_*.deb
+	@./tools/package-deb.sh $(BUILD)
 
 # Installs the package system-wide, tries it and removes it: for CI and packagers.
 package-check: package
