@@ -25,7 +25,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
 .PHONY: all program run check test test-plain test-sanitize sanitize-build fuzz coverage bench install package \
-	package-check test-debian13 windows test-windows format clean
+	package-check test-debian13 windows test-windows reproducible-check format clean
 
 all: program
 
@@ -109,6 +109,10 @@ bench:
 # ~/.cache/geksagraf-windows): a portable zip and an installer in $(WINDOWS_BUILD)/.
 windows:
 	@JOBS=$(JOBS) ./tools/build-windows.sh $(WINDOWS_BUILD)
+
+# Every package built twice, in two clones of the commit, and compared byte for byte.
+reproducible-check:
+	@JOBS=$(JOBS) ./tools/check-reproducible.sh
 
 # Both under wine on Xvfb: the unpacked zip end to end, then install, run and uninstall.
 test-windows: windows

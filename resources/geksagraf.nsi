@@ -2,7 +2,9 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: per machine into Program Files, a Start-menu entry with the icon,
 ; an uninstaller in Programs and Features; /S installs or uninstalls silently.
-; makensis -DVERSION=... -DSTAGE=<portable folder> -DOUTFILE=... -DICON=... -DUNINSTALL_FILES=...
+; makensis -DVERSION=... -DOUTFILE=... -DICON=... -DINSTALL_FILES=... -DUNINSTALL_FILES=...
+; (tools/package-windows.sh writes both lists of files, sorted, so that the installer is the
+; same from every build)
 ; A 64-bit installer for the 64-bit program: its files and registry entries go to the 64-bit views.
 Target amd64-unicode
 !include "MUI2.nsh"
@@ -41,8 +43,7 @@ Function un.onInit
 FunctionEnd
 
 Section
-  SetOutPath "$INSTDIR"
-  File /r "${STAGE}/*"
+  !include "${INSTALL_FILES}"
   WriteUninstaller "$INSTDIR\uninstall.exe"
   CreateShortcut "$SMPROGRAMS\${TITLE}.lnk" "$INSTDIR\geksagraf.exe" "" "$INSTDIR\geksagraf.exe" 0
   WriteRegStr HKLM "${UNINSTALL_KEY}" "DisplayName" "${TITLE}"

@@ -16,7 +16,6 @@ TOOLCHAIN=$ROOT/cmake/mingw-w64-x86_64.cmake
 MINGW=x86_64-w64-mingw32
 HOST_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 
-
 "$ROOT/tools/install-deps.sh" windows
 
 # Only what the program uses: Core, Gui and Widgets with the Windows platform plugin.
@@ -111,4 +110,13 @@ if [ ! -f "$PREFIX/.complete" ]; then
   rm -rf "$work"
 fi
 
-. "$ROOT/tools/package-windows.sh"
+# Where the libraries' source is, as their licences ask; the zip and the installer carry it.
+one_line() { printf '%s' "$1" | tr -s ' \n' '  '; }
+printf '%s\n' "Qt is built unchanged from Debian's source package qt6-base $QT_VERSION" \
+  "(apt-get source qt6-base=$QT_VERSION), configured with" \
+  "-xplatform win32-g++ -qt-host-path /usr $(one_line "$QT_SWITCHES")." >"$PREFIX/licences/qt/SOURCE.txt"
+printf '%s\n' "libjpeg-turbo is built unchanged from Debian's source package libjpeg-turbo $JPEG_VERSION" \
+  "(apt-get source libjpeg-turbo=$JPEG_VERSION), configured with $(one_line "$JPEG_SWITCHES")." \
+  >"$PREFIX/licences/libjpeg-turbo/SOURCE.txt"
+
+exec "$ROOT/tools/package-windows.sh" -j "$JOBS" "$PREFIX" "$BUILD"

@@ -10,6 +10,7 @@
 #     lint     check the format and the scripts, and `make format`
 #     debian13 make a fresh Debian 13 root for the test run in it
 #     windows  cross-build the Windows zip and installer, and test them under wine
+#     reproducible  build every package twice and compare them
 # Quick when nothing is missing: apt is only touched for packages not yet installed, and then
 # its output goes to a log behind one line.
 set -eu
@@ -47,13 +48,17 @@ group_packages() {
     ;;
   package)
     group_packages run
-    echo dpkg-dev fakeroot file desktop-file-utils appstream
+    echo dpkg-dev fakeroot file desktop-file-utils appstream lintian
     # The installed program is tried on a virtual desktop.
     echo xvfb xauth xdotool x11-utils openbox imagemagick python3 python3-pytest
     echo dbus-daemon at-spi2-core python3-pyatspi
     ;;
   debian13)
     echo mmdebstrap
+    ;;
+  reproducible)
+    # Two clones of the commit, and a report of what differs between their packages.
+    echo git diffoscope-minimal
     ;;
   windows)
     # The cross-compiler (posix threads, which Qt needs), Qt's host tools and CMake for Qt and

@@ -1,78 +1,125 @@
+#!/bin/sh
 # SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# shellcheck shell=sh
-# Sourced by tools/build-windows.sh once Qt and libjpeg are in $PREFIX: builds the program
-# into $BUILD, lays out the portable folder, zips it and makes the installer.
+# Builds the program for Windows against a cross-built Qt and libjpeg (tools/build-windows.sh
+# makes them), lays out the portable folder, zips it, makes the installer and writes
+# SHA256SUMS beside the two.
+#   tools/package-windows.sh [-j JOBS] QT_PREFIX BUILD_DIR
+# From one commit and one QT_PREFIX the program, the zip and the installer come out the same,
+# byte for byte, whatever the folder, time, umask, time zone and locale of the build.
+set -eu
 
-if [ ! -f "$ROOT/LICENSE" ]; then
-  echo "LICENSE is missing at the top of the clone: the zip and the installer must carry it" >&2
-  exit 1
-fi
+usage() {
+  echo "usage: $0 [-j JOBS] QT_PREFIX BUILD_DIR" >&2
+  exit 2
+}
+jobs=4
+while getopts j: option; do
+  case $option in
+    j) jobs=$OPTARG ;;
+    *) usage ;;
+  esac
+done
+shift $((OPTIND - 1))
+[ $# -eq 2 ] || usage
 
-cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$TOOLCHAIN" \
-  -DGEKSAGRAF_WINDOWS_PREFIX="$PREFIX" -DCMAKE_PREFIX_PATH="$PREFIX" \
-  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR="$HOST_CMAKE_DIR" \
-  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGEKSAGRAF_BENCH=OFF >"$BUILD/configure.log" ||
-  { cat "$BUILD/configure.log" >&2; exit 1; }
-cmake --build "$BUILD" -j "$JOBS" --target geksagraf
+root=$(cd "$(dirname "$0")/.." && pwd)
+prefix=$(cd "$1" && pwd)
+build=$(mkdir -p "$2" && cd "$2" && pwd)
+mingw=x86_64-w64-mingw32
 
-VERSION=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$BUILD/CMakeCache.txt")
-NAME=geksagraf-$VERSION
-STAGE=$BUILD/$NAME
-GCC_RUNTIME=$(dirname "$("$MINGW-g++-posix" -print-libgcc-file-name)")
-ZIP=$BUILD/$NAME-windows-x64.zip
-SETUP=$BUILD/$NAME-setup.exe
+[ -f "$prefix/.complete" ] ||
+  { echo "$prefix holds no finished Qt for Windows: tools/build-windows.sh builds one" >&2; exit 1; }
+[ -f "$root/LICENSE" ] ||
+  { echo "LICENSE is missing at the top of the clone: the zip and the installer must carry it" >&2; exit 1; }
 
-# Nothing to do when both are newer than everything they are made of.
-if [ -f "$ZIP" ] && [ -f "$SETUP" ] &&
-   [ -z "$(find "$BUILD/geksagraf.exe" "$ROOT/LICENSE" "$ROOT/resources/geksagraf.nsi" \
-             "$ROOT/tools/package-windows.sh" "$PREFIX/.complete" -newer "$ZIP" 2>/dev/null)" ]; then
-  echo "$ZIP"
-  echo "$SETUP"
-  return 0
+cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
+  -DGEKSAGRAF_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
+  -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
+  -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DGEKSAGRAF_BENCH=OFF >"$build/configure.log" ||
+  { cat "$build/configure.log" >&2; exit 1; }
+cmake --build "$build" -j "$jobs" --target geksagraf
+
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+version=$(cached CMAKE_PROJECT_VERSION)
+# The commit's time, for every file in the zip and the installer and for the PE time stamps
+# that strip writes.
+SOURCE_DATE_EPOCH=$(cached GEKSAGRAF_SOURCE_DATE_EPOCH)
+export SOURCE_DATE_EPOCH
+name=geksagraf-$version
+stage=$build/$name
+zip=$build/$name-windows-x64.zip
+setup=$build/$name-setup.exe
+sums=$build/SHA256SUMS
+
+# Nothing to do when all three are newer than everything they are made of.
+if [ -f "$zip" ] && [ -f "$setup" ] && [ -f "$sums" ] &&
+   [ -z "$(find "$build/geksagraf.exe" "$root/LICENSE" "$root/resources/geksagraf.nsi" \
+             "$root/tools/package-windows.sh" "$prefix/.complete" -newer "$zip" 2>/dev/null)" ]; then
+  echo "$zip"
+  echo "$setup"
+  exit 0
 fi
 
 # Qt beside the program, so that the user can replace it; qt.conf keeps Qt from looking
 # for its plugins where it was built.
-rm -rf "$STAGE"
-mkdir -p "$STAGE/platforms" "$STAGE/styles" "$STAGE/licences"
-cp "$BUILD/geksagraf.exe" "$STAGE/"
-for lib in Qt6Core Qt6Gui Qt6Widgets; do cp "$PREFIX/bin/$lib.dll" "$STAGE/"; done
-cp "$PREFIX/plugins/platforms/qwindows.dll" "$STAGE/platforms/"
-cp "$PREFIX/plugins/styles/qwindowsvistastyle.dll" "$STAGE/styles/"
-cp "$GCC_RUNTIME/libgcc_s_seh-1.dll" "$GCC_RUNTIME/libstdc++-6.dll" \
-   "/usr/$MINGW/lib/libwinpthread-1.dll" "$STAGE/"
-find "$STAGE" -name '*.exe' -o -name '*.dll' | while read -r binary; do
-  "$MINGW-strip" --strip-unneeded "$binary"
+rm -rf "$stage"
+mkdir -p "$stage/platforms" "$stage/styles" "$stage/licences"
+cp "$build/geksagraf.exe" "$stage/"
+for lib in Qt6Core Qt6Gui Qt6Widgets; do cp "$prefix/bin/$lib.dll" "$stage/"; done
+cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
+cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
+gcc_runtime=$(dirname "$("$mingw-g++-posix" -print-libgcc-file-name)")
+cp "$gcc_runtime/libgcc_s_seh-1.dll" "$gcc_runtime/libstdc++-6.dll" \
+   "/usr/$mingw/lib/libwinpthread-1.dll" "$stage/"
+find "$stage" -name '*.exe' -o -name '*.dll' | while read -r binary; do
+  "$mingw-strip" --strip-unneeded "$binary"
 done
-printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$STAGE/qt.conf"
+printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$stage/qt.conf"
 
-cp "$ROOT/LICENSE" "$STAGE/LICENSE.txt"
-cp -r "$PREFIX/licences/qt" "$PREFIX/licences/libjpeg-turbo" "$STAGE/licences/"
-# Where the libraries' source is, as their licences ask.
-one_line() { printf '%s' "$1" | tr -s ' \n' '  '; }
-printf '%s\n' "Qt is built unchanged from Debian's source package qt6-base $QT_VERSION" \
-  "(apt-get source qt6-base=$QT_VERSION), configured with" \
-  "-xplatform win32-g++ -qt-host-path /usr $(one_line "$QT_SWITCHES")." >"$STAGE/licences/qt/SOURCE.txt"
-printf '%s\n' "libjpeg-turbo is built unchanged from Debian's source package libjpeg-turbo $JPEG_VERSION" \
-  "(apt-get source libjpeg-turbo=$JPEG_VERSION), configured with $(one_line "$JPEG_SWITCHES")." \
-  >"$STAGE/licences/libjpeg-turbo/SOURCE.txt"
-mkdir -p "$STAGE/licences/mingw-w64"
-cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$STAGE/licences/mingw-w64/gcc-runtime.txt"
-cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$STAGE/licences/mingw-w64/winpthreads.txt"
+# Our licence; Qt's and libjpeg's with where their source is, as their licences ask.
+cp "$root/LICENSE" "$stage/LICENSE.txt"
+cp -r "$prefix/licences/qt" "$prefix/licences/libjpeg-turbo" "$stage/licences/"
+mkdir -p "$stage/licences/mingw-w64"
+cp /usr/share/doc/gcc-mingw-w64-x86-64-posix-runtime/copyright "$stage/licences/mingw-w64/gcc-runtime.txt"
+cp /usr/share/doc/mingw-w64-x86-64-dev/copyright "$stage/licences/mingw-w64/winpthreads.txt"
+
+# The same modes whatever the umask and the commit's time on every file, since both the zip
+# and the installer record them; every list below is sorted, not left to the file system.
+find "$stage" -type d -exec chmod 755 {} + -o -type f -exec chmod 644 {} +
+find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
+listing() { (cd "$stage" && find . -mindepth 1 "$@" -printf '%P\n' | LC_ALL=C sort); }
 
 # The installer is made after the zip; neither stays from an earlier run that failed.
-rm -f "$ZIP" "$SETUP"
-(cd "$BUILD" && zip -qr -X "$ZIP" "$NAME")
+rm -f "$zip" "$setup" "$sums"
+# zip writes local times: in UTC they are the same on every machine. -X leaves out the
+# owner and the extra time fields.
+(cd "$build" && listing | sed "s|^|$name/|" | { echo "$name"; cat; } |
+   TZ=UTC zip -q -X -@ "$zip")
 
-# The uninstaller removes exactly the files the installer put down, deepest first.
-# shellcheck disable=SC2016,SC1003 # NSIS's variable, and a backslash for tr
-find "$STAGE" -mindepth 1 -depth \( -type d -printf 'RMDir "$INSTDIR/%P"\n' \) \
-  -o -printf 'Delete "$INSTDIR/%P"\n' | tr / '\\' >"$BUILD/uninstall-files.nsh"
+# The installer puts down the files one by one, and the uninstaller removes exactly those,
+# the files first and then the folders, deepest first.
+# shellcheck disable=SC2016,SC1003 # NSIS's variables, and a backslash for tr
+{
+  listing -type f | while read -r file; do
+    dir=$(dirname "$file")
+    [ "$dir" = "${last:-}" ] ||
+      printf 'SetOutPath "$INSTDIR\\%s"\n' "$(printf '%s' "$dir" | tr / '\\')" | sed 's|\\\."$|"|'
+    last=$dir
+    printf 'File "%s/%s"\n' "$stage" "$file"
+  done
+  echo 'SetOutPath "$INSTDIR"'
+} >"$build/install-files.nsh"
+# shellcheck disable=SC2016
+{
+  listing -type f | sed 's|.*|Delete "$INSTDIR/&"|'
+  listing -type d | LC_ALL=C sort -r | sed 's|.*|RMDir "$INSTDIR/&"|'
+} | tr / '\\' >"$build/uninstall-files.nsh"
 
-makensis -V2 -DVERSION="$VERSION" -DSTAGE="$STAGE" -DOUTFILE="$SETUP" \
-  -DICON="$ROOT/resources/icons/geksagraf.ico" -DUNINSTALL_FILES="$BUILD/uninstall-files.nsh" \
-  "$ROOT/resources/geksagraf.nsi"
+makensis -V2 -DVERSION="$version" -DOUTFILE="$setup" -DICON="$root/resources/icons/geksagraf.ico" \
+  -DINSTALL_FILES="$build/install-files.nsh" -DUNINSTALL_FILES="$build/uninstall-files.nsh" \
+  "$root/resources/geksagraf.nsi"
 
-echo "$ZIP"
-echo "$SETUP"
+(cd "$build" && sha256sum "$(basename "$zip")" "$(basename "$setup")" >"$sums")
+echo "$zip"
+echo "$setup"
