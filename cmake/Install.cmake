@@ -64,11 +64,9 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-qpa-plugins")
 set(CPACK_STRIP_FILES ON)
-# The same package from any clone at any time: the directories' modes whatever the umask,
-# and the commit's time for every file, both archives and the ar header (CPack reads
-# SOURCE_DATE_EPOCH when it runs; this file is read by cpack itself).
-set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE
-  GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+# The same package from any clone at any time: the commit's time for every file, in both
+# archives and in the ar header (CPack reads SOURCE_DATE_EPOCH when it runs; cpack itself
+# reads this file). tools/package-deb.sh fixes the modes.
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_CURRENT_BINARY_DIR}/CPackSourceDate.cmake)
 file(WRITE ${CPACK_PROJECT_CONFIG_FILE} "set(ENV{SOURCE_DATE_EPOCH} ${GEKSAGRAF_SOURCE_DATE_EPOCH})\n")
 include(CPack)

@@ -43,8 +43,7 @@ for artefact in "build/$deb" "build-windows/geksagraf-$version-windows-x64.zip" 
     echo "same: $artefact"
   else
     echo "DIFFERENT: $artefact" >&2
-    diffoscope --no-progress --text - --max-report-size 200000 \
-      "$first/$artefact" "$second/$artefact" | head -n 120 >&2 || true
+    diffoscope --no-progress --text - "$first/$artefact" "$second/$artefact" | head -n 120 >&2 || true
     status=1
   fi
 done
