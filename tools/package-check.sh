@@ -1,8 +1,9 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs the built .deb, checks what it installed, runs the installed program on a virtual
-# desktop and shows a number, then removes the package again.
+# Checks the built .deb against its SHA256SUMS and with lintian, installs it, checks what it
+# installed, runs the installed program on a virtual desktop and shows a number, then removes
+# the package again.
 set -eu
 build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -10,6 +11,11 @@ SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 deb=$(find "$build" -maxdepth 1 -name 'geksagraf_*.deb' | head -n 1)
 export DEBIAN_FRONTEND=noninteractive
+
+(cd "$build" && sha256sum --check --quiet SHA256SUMS)
+# As Debian's archive checks a package: any error or warning of lintian fails.
+report=$(lintian --fail-on error,warning "$deb" 2>&1) ||
+  { printf '%s\n' "$report" >&2; echo "lintian finds fault with $deb" >&2; exit 1; }
 
 $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")" >/dev/null
 trap '$SUDO apt-get -o DPkg::Lock::Timeout=600 remove -y -qq geksagraf >/dev/null' EXIT

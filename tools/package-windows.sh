@@ -110,7 +110,7 @@ rm -f "$zip" "$setup" "$sums"
   done
   echo 'SetOutPath "$INSTDIR"'
 } >"$build/install-files.nsh"
-# shellcheck disable=SC2016
+# shellcheck disable=SC2016,SC1003 # NSIS's variable, and a backslash for tr
 {
   listing -type f | sed 's|.*|Delete "$INSTDIR/&"|'
   listing -type d | LC_ALL=C sort -r | sed 's|.*|RMDir "$INSTDIR/&"|'

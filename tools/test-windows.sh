@@ -21,6 +21,7 @@ find_one() {
 }
 ZIP=$(find_one 'geksagraf-*-windows-x64.zip')
 SETUP=$(find_one 'geksagraf-*-setup.exe')
+(cd "$BUILD" && sha256sum --check --quiet SHA256SUMS)
 
 # What Explorer reads from the program: its icon (ICON, GROUP_ICON) and name (VERSION).
 resources=$(x86_64-w64-mingw32-objdump -p "$BUILD/geksagraf.exe" | sed -n '/Type Table/,$p')
