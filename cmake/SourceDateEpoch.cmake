@@ -8,10 +8,14 @@ if(DEFINED ENV{SOURCE_DATE_EPOCH})
 else()
   find_package(Git QUIET)
   if(GIT_FOUND)
+    # Only this tree's own history: a tarball unpacked inside another clone has none.
+    execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --show-toplevel
+      OUTPUT_VARIABLE git_top OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
     execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} log -1 --format=%ct
       OUTPUT_VARIABLE GEKSAGRAF_SOURCE_DATE_EPOCH OUTPUT_STRIP_TRAILING_WHITESPACE
       RESULT_VARIABLE git_status ERROR_QUIET)
-    if(git_status EQUAL 0)
+    file(REAL_PATH "${PROJECT_SOURCE_DIR}" source_dir)
+    if(git_status EQUAL 0 AND git_top STREQUAL source_dir)
       # A new commit or checkout configures again, and so takes its time.
       execute_process(COMMAND ${GIT_EXECUTABLE} -C ${PROJECT_SOURCE_DIR} rev-parse --path-format=absolute
         --git-path logs/HEAD OUTPUT_VARIABLE head_log OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)

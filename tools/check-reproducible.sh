@@ -1,21 +1,22 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Builds every artefact twice from the commit checked out here, in two fresh clones at
+# Builds the packages twice from the commit checked out here, in two fresh clones at
 # different depths, one after the other, with another umask, time zone and locale, and
-# compares them byte for byte: the .deb, the Windows zip and installer, and geksagraf.exe.
-# On a difference it prints diffoscope's report of it and fails. The Qt for Windows is the
-# one cache both builds share.
-#   tools/check-reproducible.sh [WORK_DIR]
+# compares them byte for byte: for `package` the .deb, for `windows` the zip, the installer
+# and geksagraf.exe, and their SHA256SUMS. On a difference it prints diffoscope's report of
+# it and fails. Both builds share the one cache of Qt for Windows.
+#   tools/check-reproducible.sh [package] [windows]     (both when none is named)
+# JOBS (default 4) sets the parallel jobs.
 set -eu
 
 root=$(cd "$(dirname "$0")/.." && pwd)
+[ $# -gt 0 ] || set -- package windows
 "$root/tools/install-deps.sh" reproducible
 commit=$(git -C "$root" rev-parse HEAD)
-work=${1:-$(mktemp -d /tmp/geksagraf-reproducible-XXXXXX)}
-mkdir -p "$work"
-work=$(cd "$work" && pwd)
+work=$(mktemp -d "${TMPDIR:-/tmp}/geksagraf-reproducible-XXXXXX")
 jobs=${JOBS:-4}
+targets=$*
 
 # build DIR UMASK TZ LOCALE
 build() {
@@ -24,7 +25,8 @@ build() {
   git -C "$1" -c advice.detachedHead=false checkout -q "$commit"
   echo "Building $commit in $1 (umask $2, TZ=$3, LC_ALL=$4)"
   start=$(date +%s)
-  (cd "$1" && umask "$2" && TZ=$3 LC_ALL=$4 make --no-print-directory JOBS="$jobs" package windows) \
+  # shellcheck disable=SC2086 # the targets are words
+  (cd "$1" && umask "$2" && TZ=$3 LC_ALL=$4 make --no-print-directory JOBS="$jobs" $targets) \
     >"$1.log" 2>&1 || { tail -n 30 "$1.log" >&2; echo "the build failed; its log: $1.log" >&2; exit 1; }
   echo "  took $(($(date +%s) - start)) s"
 }
@@ -33,12 +35,19 @@ build "$work/second/one/level/deeper" 077 Asia/Kamchatka POSIX
 
 first=$work/first
 second=$work/second/one/level/deeper
-deb=$(cd "$first/build" && ls geksagraf_*.deb)
-version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/build-windows/CMakeCache.txt")
+artefacts=""
+for target in $targets; do
+  case $target in
+    package) artefacts="$artefacts build/$(cd "$first/build" && ls geksagraf_*.deb) build/SHA256SUMS" ;;
+    windows)
+      name=geksagraf-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$first/build-windows/CMakeCache.txt")
+      artefacts="$artefacts build-windows/$name-windows-x64.zip build-windows/$name-setup.exe"
+      artefacts="$artefacts build-windows/$name/geksagraf.exe build-windows/SHA256SUMS" ;;
+    *) echo "check-reproducible.sh: no packages made by $target" >&2; exit 2 ;;
+  esac
+done
 status=0
-for artefact in "build/$deb" "build-windows/geksagraf-$version-windows-x64.zip" \
-                "build-windows/geksagraf-$version-setup.exe" "build-windows/geksagraf-$version/geksagraf.exe" \
-                build/SHA256SUMS build-windows/SHA256SUMS; do
+for artefact in $artefacts; do
   if cmp -s "$first/$artefact" "$second/$artefact"; then
     echo "same: $artefact"
   else

@@ -3,7 +3,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Tries the README's two commands in a fresh Debian root, as a user with sudo would:
 # `make run` on a virtual display (the window must open, and a second, up-to-date run must be
-# quiet), then `make test`.
+# quiet), then `make test`; then that release's .deb: `make package-check`, and built twice.
 #   tools/test-in-debian.sh SUITE        (trixie for Debian 13, bookworm for Debian 12)
 # The root holds only git, make, sudo and ca-certificates. mmdebstrap makes it from the archive
 # this machine's apt uses; its tarball is kept in the cache and reused. It tests the committed
@@ -132,3 +132,8 @@ xvfb=""
 unset DISPLAY
 echo "Debian $suite: make test"
 as_user "make test"
+# The .deb this release builds: lintian's view of it, installed and tried, and built twice.
+echo "Debian $suite: make package-check"
+as_user "make package-check"
+echo "Debian $suite: the .deb built twice"
+as_user "tools/check-reproducible.sh package"
