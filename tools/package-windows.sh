@@ -33,6 +33,13 @@ mingw=x86_64-w64-mingw32
 [ -f "$root/LICENSE" ] ||
   { echo "LICENSE is missing at the top of the clone: the zip and the installer must carry it" >&2; exit 1; }
 
+cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+# A build folder made against another Qt (an older cache) keeps the paths CMake found in it
+# (libjpeg's, Qt's): start it afresh.
+if [ "$(cat "$build/qt-prefix" 2>/dev/null)" != "$prefix" ]; then
+  rm -rf "$build/CMakeCache.txt" "$build/CMakeFiles"
+  echo "$prefix" >"$build/qt-prefix"
+fi
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-w64-x86_64.cmake" \
   -DGEKSAGRAF_WINDOWS_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
@@ -40,7 +47,6 @@ cmake -S "$root" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$root/cmake/mingw-
   { cat "$build/configure.log" >&2; exit 1; }
 cmake --build "$build" -j "$jobs" --target geksagraf
 
-cached() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
 version=$(cached CMAKE_PROJECT_VERSION)
 # The commit's time, for every file in the zip and the installer and for the PE time stamps
 # that strip writes.
