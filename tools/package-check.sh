@@ -20,12 +20,12 @@ report=$(lintian --fail-on error,warning "$deb" 2>&1) ||
 $SUDO apt-get -o DPkg::Lock::Timeout=600 install -y -qq "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")" >/dev/null
 trap '$SUDO apt-get -o DPkg::Lock::Timeout=600 remove -y -qq geksagraf >/dev/null' EXIT
 
-for f in /usr/bin/geksagraf /usr/share/applications/geksagraf.desktop /usr/share/metainfo/geksagraf.metainfo.xml \
+for f in /usr/bin/geksagraf /usr/share/applications/geksagraf.desktop /usr/share/metainfo/io.github.geksagraf.metainfo.xml \
          /usr/share/icons/hicolor/32x32/apps/geksagraf.png /usr/share/icons/hicolor/scalable/apps/geksagraf.svg; do
   [ -e "$f" ] || { echo "the package did not install $f" >&2; exit 1; }
 done
 desktop-file-validate /usr/share/applications/geksagraf.desktop
-appstreamcli validate --no-net /usr/share/metainfo/geksagraf.metainfo.xml >/dev/null
+appstreamcli validate --no-net /usr/share/metainfo/io.github.geksagraf.metainfo.xml >/dev/null
 # The system's Python: the end-to-end helpers use Debian's pyatspi.
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -q "$top/tests/e2e/main_window_e2e.py" --program=/usr/bin/geksagraf
 
