@@ -21,7 +21,7 @@ targets=$*
 # build DIR UMASK TZ LOCALE
 build() {
   rm -rf "$1"
-  git clone -q --no-checkout "$root" "$1"
+  git -c init.defaultBranch=main clone -q --no-checkout "$root" "$1"
   git -C "$1" -c advice.detachedHead=false checkout -q "$commit"
   echo "Building $commit in $1 (umask $2, TZ=$3, LC_ALL=$4)"
   start=$(date +%s)
