@@ -31,15 +31,22 @@ private:
 
 class OnWayland : public FreshStart { };
 
+// Shown, with its first frame on screen: only then has a user a title bar to maximise it by, and
+// only then is its largest size no longer its own (FixedWindowSize.cpp).
+bool ShownWithItsFirstFrame(TForm* form)
+{
+    form->show();
+    return QTest::qWaitForWindowExposed(form) &&
+           QTest::qWaitFor([form] { return form->maximumSize() != form->minimumSize(); });
+}
+
 TEST_F(OnWayland, AMaximiseRequestLeavesTheFixedSize)
 {
     for (TForm* form : std::initializer_list<TForm*> {MainForm, AboutForm}) {
         // Shown a second time, as the About window is: each Show maps the window anew.
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        ASSERT_TRUE(ShownWithItsFirstFrame(form));
         form->hide();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form));
+        ASSERT_TRUE(ShownWithItsFirstFrame(form));
         const QSize fixed = form->size();
         for (Qt::WindowState state : {Qt::WindowMaximized, Qt::WindowFullScreen}) {
             const std::string what =
