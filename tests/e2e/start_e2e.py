@@ -65,9 +65,15 @@ def read_icon(pixels, size):
 
 
 def check_icon(desktop, window, name):
+    # Until the program sets its icon, openbox may put its own 48 x 48 default on the window.
     offered = {}
-    assert desktop.settles(lambda: offered.update(icons(desktop, window)) or offered), f"the {name} window has no icon"
-    assert (32, 32) in offered, f"the {name} window's icon sizes are {sorted(offered)}, not 32 x 32"
+
+    def offers_32():
+        offered.clear()
+        offered.update(icons(desktop, window))
+        return (32, 32) in offered
+
+    assert desktop.settles(offers_32), f"the {name} window's icon sizes are {sorted(offered)}, not 32 x 32"
     framed, stray, bars = read_icon(offered[(32, 32)], 32)
     assert framed, f"the {name} window's icon has no black frame"
     assert not stray, f"the {name} window's icon is not black on white at {stray[:5]}"
