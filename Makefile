@@ -15,34 +15,39 @@ endif
 # What apt prints while installing goes here, behind one line on the terminal.
 export DEPS_LOG ?= $(CURDIR)/$(BUILD)/install-deps.log
 
-# A new build folder is made for Ninja; one made earlier keeps its own generator.
-generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
-configure = cmake -S . -B $(1) $(call generator,$(1)) $(CMAKE_FLAGS)
+# Apt, configure and build take turns under one lock in the build folder: a second make in
+# this checkout (another terminal, an editor's build) waits for them, then goes on.
+locked = ./tools/locked.sh $(BUILD) sh -c
+# configure FOLDER,ARGS: a new build folder is made for Ninja; one made earlier keeps its own generator.
+configure = cmake -S . -B $(1) $$([ -f $(1)/CMakeCache.txt ] || echo -G Ninja) $(CMAKE_FLAGS) $(2) >/dev/null
 
-# Sanitizer reports fail the run; only leaks from Qt's and the X libraries' own lifetime data are suppressed.
-SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+# Sanitizer reports fail the run; only leaks of Qt's and the X libraries' own are suppressed, by
+# the functions that make them: the stacks are unwound in full, through Qt's frames too.
+SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
 
-.PHONY: all program run check test test-plain test-sanitize sanitize-build fuzz coverage bench install package \
-	package-check test-debian13 windows test-windows reproducible-check format clean
+.PHONY: all program run check test test-plain test-sanitize sanitize-build fuzz coverage bench install uninstall \
+	package package-check test-debian13 windows test-windows reproducible-check format clean
 
 all: program
 
 # Only the program: a build folder made here has no tests in it until `make test` adds them.
 program:
-	@./tools/install-deps.sh run
-	@[ -f $(BUILD)/CMakeCache.txt ] || $(call configure,$(BUILD)) -DBUILD_TESTING=OFF >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target geksagraf
+	@$(locked) './tools/install-deps.sh run && \
+	  { [ -f $(BUILD)/CMakeCache.txt ] || $(call configure,$(BUILD),-DBUILD_TESTING=OFF); } && \
+	  cmake --build $(BUILD) -j $(JOBS) --target geksagraf'
 
-run: program
+# Without a display it says so before installing or building anything.
+run:
+	@./tools/run-on-display.sh --check
+	@$(MAKE) --no-print-directory program
 	@./tools/run-on-display.sh $(BUILD)/geksagraf
 
 # The fast tier: the unit and widget tests of the plain tree, and only what they need built.
 check:
-	@./tools/install-deps.sh test
-	@$(call configure,$(BUILD)) -DBUILD_TESTING=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS) --target check_tests
+	@$(locked) './tools/install-deps.sh check && $(call configure,$(BUILD),-DBUILD_TESTING=ON) && \
+	  cmake --build $(BUILD) -j $(JOBS) --target check_tests'
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^(unit|widget)$$'
 
 # Both trees run even when the first fails, so that one run shows everything that is wrong.
@@ -53,18 +58,17 @@ test:
 	exit $$status
 
 test-plain:
-	@./tools/install-deps.sh test
-	@$(call configure,$(BUILD)) -DBUILD_TESTING=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@$(locked) './tools/install-deps.sh test && $(call configure,$(BUILD),-DBUILD_TESTING=ON) && \
+	  cmake --build $(BUILD) -j $(JOBS)'
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The whole suite again, built by clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with each fuzz target run for FUZZ_SECONDS.
 sanitize-build:
-	@./tools/install-deps.sh test
-	@$(call configure,$(SANITIZE_BUILD)) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	  -DBUILD_TESTING=ON -DGEKSAGRAF_SANITIZE=ON -DGEKSAGRAF_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS) >/dev/null
-	@cmake --build $(SANITIZE_BUILD) -j $(JOBS)
+	@$(locked) './tools/install-deps.sh test && \
+	  $(call configure,$(SANITIZE_BUILD),-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DBUILD_TESTING=ON -DGEKSAGRAF_SANITIZE=ON -DGEKSAGRAF_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS)) && \
+	  cmake --build $(SANITIZE_BUILD) -j $(JOBS)'
 
 test-sanitize: sanitize-build
 	@cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
@@ -76,39 +80,44 @@ fuzz: sanitize-build
 # Lines and branches of our own code that the unit, widget and layout tests and the fuzzers'
 # seeds reach, measured by clang's source-based coverage in a tree of its own.
 coverage:
-	@./tools/install-deps.sh test
-	@$(call configure,$(COVERAGE_BUILD)) -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
-	  -DBUILD_TESTING=ON -DGEKSAGRAF_COVERAGE=ON -DGEKSAGRAF_FUZZ=ON -DFUZZ_SECONDS=0 >/dev/null
-	@cmake --build $(COVERAGE_BUILD) -j $(JOBS)
+	@$(locked) './tools/install-deps.sh coverage && \
+	  $(call configure,$(COVERAGE_BUILD),-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
+	  -DBUILD_TESTING=ON -DGEKSAGRAF_COVERAGE=ON -DGEKSAGRAF_FUZZ=ON -DFUZZ_SECONDS=0) && \
+	  cmake --build $(COVERAGE_BUILD) -j $(JOBS)'
 	@JOBS=$(JOBS) ./tools/coverage.sh $(COVERAGE_BUILD)
 
 # `make test` once more, in a fresh Debian 13 root made from the archive this machine uses.
 test-debian13:
-	@./tools/install-deps.sh debian13
+	@$(locked) './tools/install-deps.sh debian13'
 	@./tools/test-in-debian.sh trixie
 
-# PREFIX=... for somewhere other than /usr/local
-install: program
-	@cmake --install $(BUILD) $(if $(PREFIX),--prefix $(PREFIX))
+# The stripped program and its desktop files into PREFIX (/usr/local unless named), said
+# before building when that needs root; `make uninstall` removes what the install put down.
+install:
+	@./tools/install.sh check $(or $(PREFIX),/usr/local)
+	@./tools/install.sh as-owner $(MAKE) --no-print-directory program
+	@./tools/install.sh install $(BUILD) $(or $(PREFIX),/usr/local)
+
+uninstall:
+	@./tools/install.sh uninstall $(BUILD)
 
 package: program
-	@./tools/install-deps.sh package
-	@./tools/package-deb.sh $(BUILD)
+	@$(locked) './tools/install-deps.sh package && ./tools/package-deb.sh $(BUILD)'
 
 # Installs the package system-wide, tries it and removes it: for CI and packagers.
 package-check: package
+	@$(locked) './tools/install-deps.sh package-check'
 	@./tools/package-check.sh $(BUILD)
 
 bench:
-	@./tools/install-deps.sh bench
-	@$(call configure,$(BUILD)) -DGEKSAGRAF_BENCH=ON >/dev/null
-	@cmake --build $(BUILD) -j $(JOBS)
+	@$(locked) './tools/install-deps.sh bench && $(call configure,$(BUILD),-DGEKSAGRAF_BENCH=ON) && \
+	  cmake --build $(BUILD) -j $(JOBS)'
 	@./bench/run-all.sh $(BUILD)
 
 # The Windows build, cross-compiled with Qt and libjpeg from Debian's sources (cached in
 # ~/.cache/geksagraf-windows): a portable zip and an installer in $(WINDOWS_BUILD)/.
 windows:
-	@JOBS=$(JOBS) ./tools/build-windows.sh $(WINDOWS_BUILD)
+	@JOBS=$(JOBS) ./tools/locked.sh $(WINDOWS_BUILD) ./tools/build-windows.sh $(WINDOWS_BUILD)
 
 # Every package built twice, in two clones of the commit, and compared byte for byte.
 reproducible-check:
@@ -120,7 +129,7 @@ test-windows: windows
 
 # Formats the C++ as .clang-format says; `make test` fails on anything left unformatted.
 format:
-	@./tools/install-deps.sh lint
+	@$(locked) './tools/install-deps.sh format'
 	@git ls-files -z '*.cpp' '*.h' | xargs -0 clang-format -i
 
 clean:

@@ -4,16 +4,21 @@
 # Installs the Debian packages that a task needs, on Debian 12 and 13 alike.
 #   tools/install-deps.sh [GROUP...]      (run when no group is named)
 #     run      build and run the program
+#     check    the unit and widget tests of `make check`
+#     coverage `make coverage`
 #     test     everything `make test` builds and runs with
 #     bench    the benchmarks and the programs they compare with
-#     package  build and check the .deb
-#     lint     check the format and the scripts, and `make format`
-#     debian13 make a fresh Debian 13 root for the test run in it
+#     package  build the .deb
+#     package-check  install the .deb and try it on a virtual desktop
+#     lint     check the format and the scripts
+#     format   `make format`
+#     debian13 make a fresh Debian 13 root and try the program and the tests in it
 #     windows  cross-build the Windows zip and installer, and test them under wine
 #     reproducible  build every package twice and compare them
 # Quick when nothing is missing: apt is only touched for packages not yet installed, and then
 # its output goes to a log behind one line.
 set -eu
+APT_LOCK_SECONDS=600
 
 group_packages() {
   case $1 in
@@ -23,9 +28,18 @@ group_packages() {
     # The start asks the desktop's bus with a deadline before Qt does (libdbus, which Qt uses too).
     echo libdbus-1-dev
     ;;
-  test)
+  check)
+    # GoogleTest, and the system's Python, which configuring the tests asks for.
     group_packages run
-    echo libgtest-dev libgmock-dev
+    echo libgtest-dev libgmock-dev python3
+    ;;
+  coverage)
+    # Clang's source-based coverage with its run-time libraries (the fuzzers' too), llvm-cov.
+    group_packages check
+    echo clang libclang-rt-dev llvm
+    ;;
+  test)
+    group_packages check
     # The sanitizer tree and the fuzzers: clang with its run-time libraries, and the symbolizer.
     echo clang libclang-rt-dev llvm
     echo xvfb xauth xdotool x11-utils openbox imagemagick xclip python3 valgrind
@@ -44,17 +58,26 @@ group_packages() {
     ;;
   bench)
     group_packages run
-    echo libbenchmark-dev libx11-dev libjpeg-turbo-progs xvfb xauth python3
+    echo libbenchmark-dev libx11-dev libjpeg-turbo-progs xvfb xauth xdotool python3
     ;;
   package)
+    # CPack's .deb, with its dependencies found by dpkg-shlibdeps (which asks file what is ELF).
     group_packages run
-    echo dpkg-dev fakeroot file desktop-file-utils appstream lintian
+    echo dpkg-dev file
+    ;;
+  package-check)
+    group_packages package
+    echo desktop-file-utils appstream lintian
     # The installed program is tried on a virtual desktop.
     echo xvfb xauth xdotool x11-utils openbox imagemagick python3 python3-pytest
     echo dbus-daemon at-spi2-core python3-pyatspi
     ;;
+  format)
+    echo clang-format git
+    ;;
   debian13)
-    echo mmdebstrap
+    # The root, the clone in it, and the virtual display its `make run` opens the window on.
+    echo mmdebstrap git xvfb xdotool
     ;;
   reproducible)
     # Two clones of the commit, and a report of what differs between their packages.
@@ -93,11 +116,22 @@ mkdir -p "$(dirname "$log")"
 echo "Installing Debian packages for $*:$missing (log: $log)"
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
-export DEBIAN_FRONTEND=noninteractive
-# Another apt run (an update timer, a second checkout) may hold the lock for a while.
-APT="apt-get -o DPkg::Lock::Timeout=600"
+# sudo resets the environment: env carries debconf's choice across it, so that no question
+# waits unseen on a terminal whose output goes to the log.
+APT="$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$APT_LOCK_SECONDS"
+
+# Another apt run (an update timer, a second checkout) may hold the lock for a while. dpkg's
+# lock has apt's own timeout; the package lists' lock has none, so `update` is tried again.
+update() {
+  waited=0
+  until $APT update; do
+    tail -n 5 "$log" | grep -q "Could not get lock" && [ "$waited" -lt "$APT_LOCK_SECONDS" ] || return 1
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
 # shellcheck disable=SC2086
-if ! { $SUDO $APT update && $SUDO $APT install -y --no-install-recommends $missing; } >"$log" 2>&1; then
+if ! { update && $APT install -y --no-install-recommends $missing; } >"$log" 2>&1; then
   tail -n 20 "$log" >&2
   echo "install-deps.sh: installing the packages failed; the whole output is in $log" >&2
   exit 1

@@ -7,8 +7,8 @@
 #   tools/test-in-debian.sh SUITE        (trixie for Debian 13, bookworm for Debian 12)
 # The root holds only git, make, sudo and ca-certificates. mmdebstrap makes it from the archive
 # this machine's apt uses; its tarball is kept in the cache and reused. It tests the committed
-# HEAD of this checkout. Run as root: it mounts /proc, /sys and /dev into the root, and unmounts
-# and deletes everything again however the run ends.
+# HEAD of this checkout. It mounts /proc, /sys and /dev into the root (a user's run asks sudo for
+# that), and unmounts and deletes everything again however the run ends.
 set -eu
 suite=$1
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -20,7 +20,13 @@ user=tester
 RUN_TIMEOUT_SECONDS=1200
 QUIET_RUN_LINES=3
 
-[ "$(id -u)" -eq 0 ] || { echo "test-in-debian.sh: run as root (it mounts)" >&2; exit 1; }
+# Making the root and mounting into it needs root: a user's run asks sudo for itself, keeping
+# the user's cache and CI's setting.
+if [ "$(id -u)" -ne 0 ]; then
+  echo "test-in-debian.sh: making and mounting the root needs root; asking sudo"
+  mkdir -p "$cache"
+  exec sudo env GEKSAGRAF_CACHE="$cache" ${CI:+CI=$CI} "$0" "$@"
+fi
 
 # The archive of this machine's own suites, as apt has them: "URI SUITE COMPONENT" per line.
 # shellcheck source=/dev/null
@@ -46,6 +52,8 @@ EOF
   mmdebstrap --quiet --variant=minbase --include=git,make,sudo,ca-certificates \
     "$suite" "$cache/$suite-base.part.tar" "$@"
   mv "$cache/$suite-base.part.tar" "$tarball"
+  # The cache stays the user's own.
+  [ -z "${SUDO_UID:-}" ] || chown "$SUDO_UID:${SUDO_GID:-}" "$tarball"
 fi
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/geksagraf-$suite.XXXXXX")
@@ -78,7 +86,11 @@ cp /etc/resolv.conf /etc/hosts "$root/etc/"
 
 chroot "$root" useradd --create-home --shell /bin/sh "$user"
 echo "$user ALL=(ALL) NOPASSWD: ALL" >"$root/etc/sudoers.d/$user"
-git clone --quiet "$top" "$root/home/$user/geksagraf"
+# The checkout may be a user's, which git will not read for root unless told it is safe.
+safe=$(mktemp)
+git config --file "$safe" safe.directory '*'
+GIT_CONFIG_GLOBAL=$safe git clone --quiet "$top" "$root/home/$user/geksagraf"
+rm -f "$safe"
 chroot "$root" chown -R "$user:$user" "/home/$user/geksagraf"
 
 # Runs a command as the user in the clone, with nothing of this machine's environment but CI.
