@@ -39,5 +39,5 @@ done
 # (tests/e2e/wine.py), the installer's last: it uninstalls.
 cd "$ROOT/tests/e2e" || exit 1
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -q main_window_e2e.py about_window_e2e.py windows_installer_e2e.py \
-  --windows-zip="$ZIP" --windows-setup="$SETUP" --screenshots="$SHOTS"
+  --windows-zip="$ZIP" --windows-setup="$SETUP" --screenshots="$SHOTS" --failure-shots="$SHOTS/failures"
 echo "Screenshots under wine: $SHOTS"

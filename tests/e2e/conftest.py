@@ -9,6 +9,7 @@ accessibility bus, and under wine the prefix the Windows build runs in.
 ctest runs each module so, with the programs the build made (tests/CMakeLists.txt), and
 tools/test-windows.sh runs the Windows ones."""
 import os
+import re
 import shutil
 import tempfile
 
@@ -25,6 +26,7 @@ def pytest_addoption(parser):
     group.addoption("--bell-counter", help="tests/e2e/BellCounter.cpp, built")
     group.addoption("--wayland-tests", help="tests/WaylandTest.cpp, built")
     group.addoption("--screenshots", help="a folder to leave the tests' screenshots in")
+    group.addoption("--failure-shots", help="a folder where a failed test leaves a screenshot of each of its desktops")
     group.addoption("--windows-zip", help="the Windows build's zip: its program is tested under wine")
     group.addoption("--windows-setup", help="the Windows installer: tested under wine, with the zip")
 
@@ -37,6 +39,30 @@ def pytest_generate_tests(metafunc):
     if ("program" in metafunc.fixturenames and metafunc.config.getoption("windows_setup")
             and metafunc.definition.get_closest_marker("also_installed")):
         metafunc.parametrize("program", ["unpacked", "installed"], indirect=True)
+
+
+@pytest.hookimpl(hookwrapper=True)
+def pytest_runtest_makereport(item, call):
+    """A failed test's desktops, as they were when it failed, saved where --failure-shots says."""
+    report = (yield).get_result()
+    folder = item.config.getoption("failure_shots")
+    if not (folder and report.when == "call" and report.failed):
+        return
+    shown = []
+    for value in getattr(item, "funcargs", {}).values():
+        shown += [value] if isinstance(value, Desktop) else getattr(value, "made", [])
+    saved = []
+    os.makedirs(folder, exist_ok=True)
+    name = re.sub(r"[^\w.-]+", "-", item.nodeid.split("/")[-1])
+    for n, desktop in enumerate(dict.fromkeys(shown)):
+        path = os.path.join(folder, f"{name}-{n}.png")
+        try:
+            desktop.save_screenshot(path)
+            saved.append(path)
+        except Exception as failed:  # the desktop may be what failed
+            saved.append(f"{path}: {failed}")
+    if saved:
+        report.sections.append(("screenshots", "\n".join(saved)))
 
 
 def built(config, option):
@@ -114,6 +140,7 @@ def desktops(request, program, bus, reader):
             desktop.start()
         return desktop
 
+    make.made = made
     try:
         yield make
     finally:
