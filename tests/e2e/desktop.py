@@ -232,6 +232,10 @@ class Desktop:
     def dark_share(self, x, y, w, h):
         return self.screenshot().dark_share(x, y, w, h)
 
+    def field_text(self):
+        """The number field's text as a screen reader reads it, from the field as it is now."""
+        return self.control("ValueEdit").queryText().getText(0, -1)
+
     # The clipboard, through xclip.
 
     def set_clipboard(self, text):

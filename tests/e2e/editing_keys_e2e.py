@@ -89,14 +89,19 @@ def show_reads_enabled(desktop):
     return desktop.screenshot().darkest(x + 6, y + 6, w - 12, h - 11) < 3 * 80
 
 
-def start_row(desktop, before, setup, key):
+def start_row(desktop, before, setup, key, after):
+    # A paste takes what the clipboard holds when the program reads the key: the clipboard
+    # changes again only once the field shows the paste.
     desktop.set_clipboard(plain(before))
     desktop.click_control("ValueEdit")
     desktop.key("ctrl+a", "ctrl+v")
+    assert desktop.settles(lambda: desktop.field_text() == plain(before)), f"{before!r} was not pasted to start from"
     if setup:
         desktop.key(setup)
     desktop.set_clipboard(PASTED.get(key, NOT_YET_COPIED))
     desktop.key(key)
+    if key in PASTED:
+        desktop.settles(lambda: desktop.field_text() == plain(after), 5)
 
 
 def copied_out(desktop):
@@ -118,7 +123,7 @@ def test_a_refused_character_rings_once(shared_desktop, bells):
 def test_key(shared_desktop, bells, key, before, setup, after, clip):
     desktop = shared_desktop
     start = bells.count()
-    start_row(desktop, before, setup, key)
+    start_row(desktop, before, setup, key, after)
     if clip is not None:
         desktop.settles(lambda: desktop.clipboard() == clip, 5)
         assert desktop.clipboard() == clip, "the clipboard"
@@ -128,7 +133,7 @@ def test_key(shared_desktop, bells, key, before, setup, after, clip):
     desktop.key("End", "9")
     assert copied_out(desktop)[:-1] == plain(after), "the text the key left"
 
-    start_row(desktop, before, setup, key)
+    start_row(desktop, before, setup, key, after)
     desktop.type("9")
     assert copied_out(desktop) == revealed(after), "the caret or selection the key left"
     assert bells.count() - start == 0, "bells rang"

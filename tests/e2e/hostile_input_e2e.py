@@ -74,6 +74,9 @@ def test_pasted(shared_desktop, text):
 
     paste_and_enter(desktop, text)
     huge = len(text) > 1000
+    if not huge:
+        # Copying the field out changes the clipboard: not before the paste has taken it.
+        desktop.settles(lambda: desktop.field_text() != str(sentinel), 6)
     # A huge text is not copied back out: the clipboard carries it in, and the figure tells.
     # An empty field copies nothing: a short text that never arrives is taken as empty.
     held = text if huge else desktop.copy_out(6)
