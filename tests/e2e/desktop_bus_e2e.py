@@ -152,14 +152,15 @@ def seconds_since_boot():
         return float(f.read().split()[0])
 
 
-@pytest.mark.parametrize("home", [None, "/nonexistent"], ids=["writable-home", "no-home"])
-def test_no_session_bus_named_starts_none(bare_desktop, home):
+@pytest.mark.parametrize("home_made", [True, False], ids=["home", "no-home"])
+def test_no_session_bus_named_starts_none(bare_desktop, home_made):
     """As under ssh -X, in a container or from cron: no bus named and no user bus. With a home,
     libdbus's dbus-launch would start a bus and leave it running; with none, it would also sleep."""
     assert os.path.exists("/usr/bin/dbus-launch"), \
         "dbus-launch (dbus-x11) is missing, and with it what this test guards against"
-    home = home or os.path.join(bare_desktop.runtime, "home")
-    os.makedirs(home, exist_ok=True)
+    home = os.path.join(bare_desktop.runtime, "home")  # gone with the desktop
+    if home_made:
+        os.mkdir(home)
     missing_socket = f"unix:path={bare_desktop.runtime}/no-bus-here"
     baseline, _ = timed_start(bare_desktop, DBUS_SESSION_BUS_ADDRESS=missing_socket)
     bare_desktop.close_main_window()
