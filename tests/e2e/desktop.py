@@ -241,6 +241,10 @@ class Desktop:
     def set_clipboard(self, text):
         subprocess.run(["xclip", "-selection", "clipboard", "-i"], input=text.encode("utf-8", "surrogatepass"),
                        env=self.env, check=True, timeout=30, stderr=subprocess.DEVNULL)
+        # xclip's parent returns before its child owns the clipboard: until then a paste gets the
+        # previous owner's text.
+        self.wait_for(lambda: self.clipboard() == text.encode("utf-8", "surrogatepass").decode("utf-8", "surrogateescape"),
+                      "the clipboard to hold the text set")
 
     def clipboard(self):
         return subprocess.run(["xclip", "-selection", "clipboard", "-o"], env=self.env, capture_output=True,
