@@ -142,10 +142,11 @@ echo "Debian $suite: make run opened the window; up to date, it printed $lines l
 kill "$xvfb"
 xvfb=""
 unset DISPLAY
-echo "Debian $suite: make test"
-as_user "make test"
-# The .deb this release builds: lintian's view of it, installed and tried, and built twice.
-echo "Debian $suite: make package-check"
-as_user "make package-check"
-echo "Debian $suite: the .deb built twice"
-as_user "tools/check-reproducible.sh package"
+# The tests, then the .deb this release builds: lintian's view of it, installed and tried, and
+# built twice. Each runs even when one before it failed, so that one run shows all that fails.
+failed=""
+for step in "make test" "make package-check" "tools/check-reproducible.sh package"; do
+  echo "Debian $suite: $step"
+  as_user "$step" || failed="$failed, $step"
+done
+[ -z "$failed" ] || { echo "Debian $suite: failed: ${failed#, }" >&2; exit 1; }
