@@ -3,6 +3,7 @@
 #include "Accessibility.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QKeySequence>
 #include <QPointer>
 #include <QWidget>
@@ -21,20 +22,42 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// A picture: named by the layout, described by whoever draws it.
-class AccessibleImage : public QAccessibleWidget, public QAccessibleImageInterface {
+// A picture: named by the layout, described by whoever draws it. The description is also its
+// text, laid over the picture, so that a reader's review of the window, which reads text and
+// names, reads what the picture shows.
+class AccessibleImage : public AccessibleText, public QAccessibleImageInterface {
 public:
-    explicit AccessibleImage(QWidget* image) : QAccessibleWidget(image, QAccessible::Graphic) { }
+    explicit AccessibleImage(QWidget* image) : AccessibleText(image, QAccessible::Graphic) { }
 
     void* interface_cast(QAccessible::InterfaceType type) override
     {
         if (type == QAccessible::ImageInterface)
             return static_cast<QAccessibleImageInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+        return AccessibleText::interface_cast(type);
     }
     QString imageDescription() const override { return text(QAccessible::Description); }
     QSize imageSize() const override { return widget()->size(); }
     QPoint imagePosition() const override { return widget()->mapToGlobal(QPoint(0, 0)); }
+
+    QString Text() const override { return text(QAccessible::Description); }
+    // The characters share the picture's width in equal parts.
+    QRect characterRect(int offset) const override
+    {
+        const int count = characterCount();
+        if (offset < 0 || offset >= count)
+            return {};
+        const int width = widget()->width();
+        const int left = offset * width / count;
+        const QRect local(left, 0, (offset + 1) * width / count - left, widget()->height());
+        return QRect(widget()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        const QPoint local = widget()->mapFromGlobal(point);
+        if (!widget()->rect().contains(local) || characterCount() == 0)
+            return -1;
+        return local.x() * characterCount() / widget()->width();
+    }
 };
 
 // A label: named by its caption, which is also its text.
@@ -90,13 +113,36 @@ public:
     }
 };
 
-QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
+// Tells readers of a control's visibility as Qt tells them of its showing. Watches only the
+// controls a reader has asked about: those whose states it can have read.
+class VisibilityReporter : public QObject {
+public:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        const bool shown = event->type() == QEvent::Show;
+        // A window system's hide (minimising) leaves a control visible to a reader.
+        if ((shown || event->type() == QEvent::Hide) && !event->spontaneous() && QAccessible::isActive())
+            SendVisibleChange(QAccessible::queryAccessibleInterface(watched), shown);
+        return false;
+    }
+};
+
+// A window, or a dialog where its layout says a reader should meet it as one. Asked each time:
+// the interface may be made while the layout is still being set up.
+class AccessibleForm : public Told<QAccessibleWidget> {
+public:
+    explicit AccessibleForm(TForm* form) : Told<QAccessibleWidget>(form, QAccessible::Window) { }
+
+    QAccessible::Role role() const override
+    {
+        return static_cast<const TForm*>(widget())->Dialog() ? QAccessible::Dialog : QAccessible::Window;
+    }
+};
+
+QAccessibleInterface* NewInterface(const QString& className, QWidget* widget)
 {
-    auto* widget = qobject_cast<QWidget*>(object);
-    if (!widget)
-        return nullptr;
     if (className == u"TForm")
-        return new Told<QAccessibleWidget>(widget, QAccessible::Window);
+        return new AccessibleForm(static_cast<TForm*>(widget));
     if (className == u"TPanel")
         return new QAccessibleWidget(widget, QAccessible::Grouping);
     if (className == u"TImage")
@@ -108,6 +154,19 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
     if (className == u"TSpinEdit")
         return new Told<AccessibleSpinEdit>(static_cast<TSpinEdit*>(widget));
     return nullptr;
+}
+
+QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    if (!widget)
+        return nullptr;
+    QAccessibleInterface* made = NewInterface(className, widget);
+    if (made) {
+        static VisibilityReporter reporter;
+        widget->installEventFilter(&reporter);
+    }
+    return made;
 }
 
 // The last news, and the control that carries it.
@@ -136,9 +195,6 @@ void Announce(QWidget* window, const QString& message)
         toldOn = nullptr;
         Tell(before, before->accessibleDescription());
     }
-    // A reader passes over a description that did not change.
-    if (toldOn == focus && told == message)
-        return;
     toldOn = focus;
     told = message;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)

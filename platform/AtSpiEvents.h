@@ -10,3 +10,8 @@ class QString;
 // carries the text itself, which is what readers speak (Qt's bridge sends a reference to the
 // object instead); elsewhere it is Qt's own event.
 void SendDescriptionChange(QAccessibleInterface* object, const QString& description);
+
+// Tells readers that `object` is now visible or no longer is. Qt's bridge reports only that an
+// object is showing, so a reader that read an object's states while it was hidden would go on
+// taking it for invisible; elsewhere Qt's own events suffice and nothing is sent.
+void SendVisibleChange(QAccessibleInterface* object, bool visible);

@@ -22,6 +22,7 @@ class TForm : public QWidget {
     Q_PROPERTY(BorderStyleKind BorderStyle READ BorderStyle WRITE setBorderStyle)
     Q_PROPERTY(BorderIconSet BorderIcons READ BorderIcons WRITE setBorderIcons)
     Q_PROPERTY(bool EscapeCloses READ EscapeCloses WRITE setEscapeCloses)
+    Q_PROPERTY(bool Dialog READ Dialog WRITE setDialog)
     Q_PROPERTY(QString Icon READ Icon WRITE setIcon)
 
 public:
@@ -60,6 +61,10 @@ public:
     // Escape closes the window as its close box does: for windows that may have no frame to close.
     bool EscapeCloses() const { return escapeCloses_; }
     void setEscapeCloses(bool closes) { escapeCloses_ = closes; }
+    // A screen reader meets the window as a dialog, and reads its texts when it opens. Only
+    // what a reader is told: the frame, the taskbar entry and the modelessness stay a window's.
+    bool Dialog() const { return dialog_; }
+    void setDialog(bool dialog) { dialog_ = dialog; }
     // An image compiled into the program, by resource path; the application shows it once started.
     QString Icon() const { return icon_; }
     void setIcon(const QString& resource) { icon_ = resource; }
@@ -103,6 +108,7 @@ private:
     BorderStyleKind borderStyle_ = bsSingle;
     BorderIconSet borderIcons_ = BorderIconSet(biSystemMenu | biMinimize);
     bool escapeCloses_ = false;
+    bool dialog_ = false;
     QString icon_;
     int scaleNumerator_ = ScaleDenominator;
     bool loaded_ = false;

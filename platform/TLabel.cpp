@@ -20,7 +20,8 @@ void TLabel::setCaption(const QString& caption)
 {
     const QString old = std::exchange(caption_, caption);
     FitToText();
-    if (QAccessible::isActive() && old != caption) {
+    // A reader that heard of a hidden label would read and keep its states from before it showed.
+    if (QAccessible::isActive() && old != caption && isVisible()) {
         QAccessibleEvent named(this, QAccessible::NameChanged);
         QAccessible::updateAccessibility(&named);
         QAccessibleTextUpdateEvent changed(this, 0, old, caption);

@@ -75,11 +75,13 @@ TEST_F(Accessibility, ControlsHaveTheRolesAndInterfacesOfTheirKinds)
         QAccessible::InterfaceType interface;
     } cases[] = {
         {MainForm, QAccessible::Window, QAccessible::ActionInterface},
-        {AboutForm, QAccessible::Window, QAccessible::ActionInterface},
+        // The About window is a dialog to a reader, which reads its texts as it opens.
+        {AboutForm, QAccessible::Dialog, QAccessible::ActionInterface},
         {MainForm->ValueEdit, QAccessible::SpinBox, QAccessible::ValueInterface},
         {MainForm->ValueEdit, QAccessible::SpinBox, QAccessible::EditableTextInterface},
         {MainForm->DrawPanel, QAccessible::Grouping, QAccessible::ActionInterface},
         {MainForm->DrawBox, QAccessible::Graphic, QAccessible::ImageInterface},
+        {MainForm->DrawBox, QAccessible::Graphic, QAccessible::TextInterface},
         {MainForm->ValueLabel, QAccessible::StaticText, QAccessible::TextInterface},
         {AboutForm->Label1, QAccessible::StaticText, QAccessible::TextInterface},
         {AboutForm->Image2, QAccessible::Graphic, QAccessible::ImageInterface},
@@ -164,7 +166,50 @@ TEST_F(Accessibility, ShownFigureIsToldWhereTheFocusIs)
     MainForm->ValueEdit->setText(u"3"_s);
     MainForm->ShowButton->click();
     EXPECT_TRUE(Accessible(MainForm->ShowButton, QAccessible::Description).startsWith(u"Гексаграмма 3,"));
-    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), QString());
+    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), MainForm->ValueEdit->accessibleDescription());
+}
+
+// A reader's review of the window reads text and names: the figure's text is what it shows.
+TEST_F(Accessibility, FigureReadsAsItsDescription)
+{
+    QAccessibleTextInterface* text = QAccessible::queryAccessibleInterface(MainForm->DrawBox)->textInterface();
+    EXPECT_EQ(text->characterCount(), 0);
+    MainForm->ValueEdit->setText(u"12"_s);
+    MainForm->ShowButton->click();
+    const QString description = Accessible(MainForm->DrawBox, QAccessible::Description);
+    EXPECT_EQ(text->text(0, -1), description);
+    // Laid over the picture, first character to last, left to right.
+    const QRect box(MainForm->DrawBox->mapToGlobal(QPoint(0, 0)), MainForm->DrawBox->size());
+    const QRect first = text->characterRect(0);
+    const QRect last = text->characterRect(text->characterCount() - 1);
+    EXPECT_EQ(first.topLeft(), box.topLeft());
+    EXPECT_EQ(last.right(), box.right());
+    EXPECT_TRUE(box.contains(first) && box.contains(last));
+    EXPECT_EQ(text->offsetAtPoint(first.center()), 0);
+    EXPECT_EQ(text->offsetAtPoint(last.center()), text->characterCount() - 1);
+    EXPECT_EQ(text->offsetAtPoint(box.topLeft() - QPoint(1, 1)), -1);
+}
+
+// A number Show refuses is explained where the focus is, with the numbers the field takes, once
+// Show goes grey (that a reader hears it again at each Enter, the screen reader's test hears).
+TEST_F(Accessibility, RefusedNumberIsExplained)
+{
+    const QString range = MainForm->ValueEdit->accessibleDescription();
+    EXPECT_EQ(range, u"Номер от 1 до 64");
+    MainForm->ValueEdit->setFocus();
+    MainForm->ValueEdit->setText(u"12"_s);
+    MainForm->ShowButton->click();
+    ASSERT_TRUE(Accessible(MainForm->ValueEdit, QAccessible::Description).startsWith(u"Гексаграмма 12,"));
+    for (const char16_t* refused : {u"65", u"0", u"abc", u""}) {
+        SCOPED_TRACE("text " + Quoted(QString::fromUtf16(refused)));
+        MainForm->ValueEdit->setText(u"12"_s);
+        MainForm->ShowButton->click();
+        MainForm->ValueEdit->setText(QString::fromUtf16(refused));
+        EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), range);
+    }
+    QTest::keyClick(MainForm->ValueEdit, Qt::Key_Return);
+    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), range);
+    EXPECT_EQ(CurrentNumber, 12);
 }
 
 }  // namespace

@@ -48,6 +48,8 @@ class Form:
         self.name = widget.get("name")
         numbers = _properties(widget)
         self.caption = numbers.get("Caption", "")
+        # A reader meets it as a dialog rather than a frame.
+        self.dialog = numbers.get("Dialog", False)
         self.font_name, self.font_height = numbers.get("FontName", ""), numbers.get("FontHeight", 0)
         self.left, self.top = numbers["Left"], numbers["Top"]
         self.client_width, self.client_height = numbers["ClientWidth"], numbers["ClientHeight"]

@@ -19,7 +19,11 @@ const bool hexagramIndexBuilt = (BuildHexagramIndex(), true);
 void TMainForm::ValueEditChange(TObject*)
 {
     int value = 0;
+    const bool wasEnabled = ShowButton->Enabled();
     ShowButton->SetEnabled(TryStrToInt(ValueEdit->Text(), value) && value >= 1 && value <= HexagramCount);
+    // A reader hears why Show went grey; the field's description names the numbers it takes.
+    if (wasEnabled && !ShowButton->Enabled())
+        Announce(this, ValueEdit->accessibleDescription());
 }
 
 void TMainForm::ShowButtonClick(TObject*)
@@ -30,6 +34,8 @@ void TMainForm::ShowButtonClick(TObject*)
     ValueLabel->setCaption(IntToStr(CurrentNumber));
     ValueLabel->show();
     DrawHexagram();
+    // Every Show is news to a reader, even of the number already shown.
+    Announce(this, DrawBox->accessibleDescription());
 }
 
 void TMainForm::FormActivate(TObject*)
@@ -54,6 +60,8 @@ void TMainForm::ValueEditKeyDown(TObject*, WORD& Key, TShiftState)
 {
     if (Key == VK_RETURN && ShowButton->Enabled())
         ShowButtonClick(ShowButton);
+    else if (Key == VK_RETURN)
+        Announce(this, ValueEdit->accessibleDescription());
 }
 
 void TMainForm::AboutButtonClick(TObject*)
@@ -65,10 +73,8 @@ void TMainForm::AboutButtonClick(TObject*)
 void TMainForm::DrawHexagram()
 {
     PaintHexagram(*DrawBox->Canvas(), CurrentNumber, DrawBox->Width(), DrawBox->Height());
-    // Repaints come often and change nothing; only a new number is news for a screen reader.
+    // Repaints come often and change nothing for a screen reader.
     const QString description = QString::fromStdString(DescribeHexagram(CurrentNumber));
-    if (DrawBox->accessibleDescription() != description) {
+    if (DrawBox->accessibleDescription() != description)
         DrawBox->setAccessibleDescription(description);
-        Announce(this, description);
-    }
 }

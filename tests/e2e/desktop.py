@@ -121,7 +121,7 @@ class Desktop:
         """The program's object for the layouts' control (or form) `name`, over AT-SPI."""
         form, control = forms.find(name)
         if control is None:
-            return self.accessible_control(form.caption, "FRAME")
+            return self.accessible_control(form.caption, "DIALOG" if form.dialog else "FRAME")
         return self.accessible_control(control.accessible_name, ROLES[control.kind])
 
     def accessible_control(self, accessible_name, role=None):

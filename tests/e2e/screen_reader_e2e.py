@@ -169,7 +169,7 @@ def test_figure_heard_after_show_and_enter(desktop):
 def test_about_pressed_as_an_action(desktop):
     reader = desktop.reader
     reader.act(reader.find(main_frame(desktop), "PUSH_BUTTON", ABOUT_BUTTON), "Press")
-    about = reader.find(desktop.accessible, "FRAME", ABOUT.caption)
+    about = reader.find(desktop.accessible, "DIALOG", ABOUT.caption)
     desktop.wait_for(lambda: {"active"} | SHOWING <= reader.states(about), "About to be shown and active")
     for name in ("ГЕКСАГРАФ", "2026 г."):
         check_label(reader, about, name)
