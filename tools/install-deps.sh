@@ -48,6 +48,8 @@ group_packages() {
     echo python3-pytest dbus-daemon at-spi2-core python3-pyatspi
     # What would start a session bus where none is named: the test that the program starts none.
     echo dbus-x11
+    # What a blind user hears: the real screen reader, run silent (xmodmap gives it a key for Alt+П).
+    echo orca x11-xserver-utils
     # The Wayland tests: headless compositors, one stacking and one tiling, and Qt's Wayland plugin.
     echo weston sway qt6-wayland
     group_packages lint
