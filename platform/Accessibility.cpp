@@ -6,6 +6,7 @@
 #include <QEvent>
 #include <QKeySequence>
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 
 #include "AccessibleSpinEdit.h"
@@ -181,7 +182,32 @@ void Tell(QWidget* control, const QString& message)
 
 }  // namespace
 
-void InstallAccessibility() { QAccessible::installFactory(InterfaceFor); }
+// Qt's bridge joins the accessibility bus once the desktop's bus has answered, which may be after
+// the main window has opened and taken the focus: a reader then heard of neither. So when the
+// bridge comes up, the focus is told again: a reader that knew it already hears nothing new, one
+// that did not hears the control (Orca names a window only as it is activated).
+class FocusRetold : public QAccessible::ActivationObserver {
+public:
+    void accessibilityActiveChanged(bool active) override
+    {
+        if (!active)
+            return;
+        // Behind the bridge's own set-up, which follows this call.
+        QTimer::singleShot(0, qApp, [] {
+            if (QWidget* focus = QApplication::focusWidget(); focus && QAccessible::isActive()) {
+                QAccessibleEvent told(focus, QAccessible::Focus);
+                QAccessible::updateAccessibility(&told);
+            }
+        });
+    }
+};
+
+void InstallAccessibility()
+{
+    QAccessible::installFactory(InterfaceFor);
+    static FocusRetold focusRetold;
+    QAccessible::installActivationObserver(&focusRetold);
+}
 
 QString AnnouncementOn(const QWidget* control) { return control == toldOn ? told : QString(); }
 
