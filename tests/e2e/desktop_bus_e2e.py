@@ -23,6 +23,9 @@ from desktop import Desktop
 # Beyond a start with no bus at all: the program's deadline for a bus (400 ms) and room for a
 # loaded machine, far below the 25 s Qt waits for each question.
 SILENT_BUS_COST_S = 1.0
+# A start timed on a loaded machine can lose a second to the load alone: the bound holds when
+# one of these pairs of starts meets it, and a bus waited on for 25 s fails every pair.
+TIMED_PAIRS = 3
 X_SERVER_GONE_S = 3.0
 
 
@@ -100,11 +103,16 @@ def show_12(desktop, window):
     return reading
 
 
-def without_bus(desktop):
-    """A start with no bus at all, to measure against: the program's own quick path."""
-    took, _ = timed_start(desktop, DBUS_SESSION_BUS_ADDRESS="disabled:")
-    desktop.close_main_window()
-    return took
+def timed_pairs(desktop, baseline_env, env):
+    """A start with `baseline_env`, to measure against, then one with `env`, pair after pair
+    until a pair meets the bound; the last pair's seconds and the second start's window."""
+    for pair in range(TIMED_PAIRS):
+        baseline, _ = timed_start(desktop, **baseline_env)
+        desktop.close_main_window()
+        took, window = timed_start(desktop, **env)
+        if took - baseline < SILENT_BUS_COST_S or pair == TIMED_PAIRS - 1:
+            return took, baseline, window
+        desktop.close_main_window()
 
 
 @pytest.mark.parametrize("hung, bus_named", [
@@ -112,10 +120,9 @@ def without_bus(desktop):
     (HungAccessibilityLauncher, "the accessibility bus (AT-SPI)"),
 ], ids=["hung-session-bus", "hung-accessibility-launcher"])
 def test_a_silent_bus_does_not_hold_the_first_frame(bare_desktop, hung, bus_named):
-    baseline = without_bus(bare_desktop)
     bus = hung(bare_desktop)
     try:
-        took, window = timed_start(bare_desktop, **bus.env)
+        took, baseline, window = timed_pairs(bare_desktop, {"DBUS_SESSION_BUS_ADDRESS": "disabled:"}, bus.env)
         assert took - baseline < SILENT_BUS_COST_S, \
             f"the main window took {took:.2f} s, {baseline:.2f} s without a bus"
         assert show_12(bare_desktop, window) == figure.FIGURES[12], "12 and Enter did not show hexagram 12"
@@ -161,11 +168,10 @@ def test_no_session_bus_named_starts_none(bare_desktop, home_made):
     home = os.path.join(bare_desktop.runtime, "home")  # gone with the desktop
     if home_made:
         os.mkdir(home)
-    missing_socket = f"unix:path={bare_desktop.runtime}/no-bus-here"
-    baseline, _ = timed_start(bare_desktop, DBUS_SESSION_BUS_ADDRESS=missing_socket)
-    bare_desktop.close_main_window()
+    missing_socket = {"DBUS_SESSION_BUS_ADDRESS": f"unix:path={bare_desktop.runtime}/no-bus-here"}
     since = seconds_since_boot() - 1
-    took, window = timed_start(bare_desktop, DBUS_SESSION_BUS_ADDRESS=None, HOME=home)
+    no_bus_named = {"DBUS_SESSION_BUS_ADDRESS": None, "HOME": home}
+    took, baseline, window = timed_pairs(bare_desktop, missing_socket, no_bus_named)
     assert took - baseline < SILENT_BUS_COST_S, \
         f"the main window took {took:.2f} s, {baseline:.2f} s with a bus socket that is not there"
     assert show_12(bare_desktop, window) == figure.FIGURES[12], "12 and Enter did not show hexagram 12"

@@ -68,6 +68,7 @@ class Listener:
         self.desktop, self.orca = desktop, orca
 
     def press(self, *keys):
+        self.orca.settle()
         since = self.orca.mark()
         self.desktop.key(*keys)
         return since

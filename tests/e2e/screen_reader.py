@@ -113,6 +113,20 @@ class ScreenReader:
         with self._lock:
             return self.lines[since:]
 
+    def settle(self, quiet=0.3, timeout=5):
+        """Waits until Orca has logged nothing for `quiet` seconds (at most `timeout`): a key
+        pressed while it still works through the last one's events can meet a window it has
+        not caught up with, as a user who waits for the speech to end does not."""
+        deadline = time.monotonic() + timeout
+        seen, since = self.mark(), time.monotonic()
+        while time.monotonic() < deadline:
+            time.sleep(0.05)
+            now = self.mark()
+            if now != seen:
+                seen, since = now, time.monotonic()
+            elif time.monotonic() - since >= quiet:
+                return
+
     def mark(self):
         """A place in the log: what is said after it is what `said` reads."""
         with self._lock:
