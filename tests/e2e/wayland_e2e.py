@@ -15,6 +15,7 @@ import pwd
 import shutil
 import subprocess
 import tempfile
+import threading
 
 import pytest
 
@@ -195,6 +196,36 @@ def test_maximise_and_full_screen_on_wayland(pytestconfig, weston):
     assert run.returncode == 0, f"wayland_tests ended with {run.returncode}:\n{run.stdout[-3000:]}{run.stderr[-3000:]}"
 
 
+class SwayWindowEvents:
+    """sway's window events, read as they come."""
+
+    def __init__(self, sway):
+        self.process = subprocess.Popen(["swaymsg", "--socket", sway.ipc, "--monitor", "--raw", "-t", "subscribe",
+                                         '["window"]'], stdout=subprocess.PIPE, text=True)
+        self._text = []
+        self._reader = threading.Thread(target=lambda: self._text.extend(iter(self.process.stdout.readline, "")),
+                                        daemon=True)
+        self._reader.start()
+
+    def closed(self):
+        """Each window closed so far, as it stood while it was up: its name and container type."""
+        decoder, text, found = json.JSONDecoder(), "".join(self._text), []
+        while text.strip():
+            try:
+                event, end = decoder.raw_decode(text.lstrip())
+            except json.JSONDecodeError:  # an event still arriving
+                break
+            text = text.lstrip()[end:]
+            if event.get("change") == "close":
+                found.append((event["container"]["name"], event["container"]["type"]))
+        return found
+
+    def close(self):
+        self.process.terminate()
+        self.process.wait(timeout=10)
+        self._reader.join(timeout=5)
+
+
 def test_fixed_size_windows_float_on_a_tiling_compositor(pytestconfig, program, sway):
     """The main window of the program itself, read from sway's tree; then both windows shown twice
     by wayland_tests, each as sway held it until it was hidden (its window events)."""
@@ -206,8 +237,7 @@ def test_fixed_size_windows_float_on_a_tiling_compositor(pytestconfig, program, 
         app.kill()
         app.wait()
 
-    events = subprocess.Popen(["swaymsg", "--socket", sway.ipc, "--monitor", "--raw", "-t", "subscribe", '["window"]'],
-                              stdout=subprocess.PIPE, text=True)
+    events = SwayWindowEvents(sway)
     try:
         sanitizer = os.environ.get("ASAN_OPTIONS", "")
         run = subprocess.run([pytestconfig.getoption("wayland_tests"),
@@ -215,13 +245,13 @@ def test_fixed_size_windows_float_on_a_tiling_compositor(pytestconfig, program, 
                              env=sway.env(ASAN_OPTIONS=f"{sanitizer}:detect_leaks=0" if sanitizer else None),
                              capture_output=True, text=True, timeout=120)
         assert run.returncode == 0, f"wayland_tests ended with {run.returncode}:\n{run.stdout[-3000:]}{run.stderr[-3000:]}"
+        # sway tells its subscribers after the client has gone: the last close may still be on its way.
+        try:
+            poll(lambda: len(events.closed()) >= 4, "sway's close events of the four windows", timeout=10)
+        except AssertionError:
+            pass  # what arrived is checked below
     finally:
-        events.terminate()
-    decoder, text, mapped = json.JSONDecoder(), events.communicate(timeout=10)[0], []
-    while text.strip():
-        event, end = decoder.raw_decode(text.lstrip())
-        text = text.lstrip()[end:]
-        if event["change"] == "close":  # as it stood while it was up
-            mapped.append((event["container"]["name"], event["container"]["type"]))
+        events.close()
+    mapped = events.closed()
     assert [kind for _, kind in mapped] == ["floating_con"] * 4, f"as sway held them: {mapped}"
     assert [name for name, _ in mapped] == [MAIN.caption] * 2 + [ABOUT.caption] * 2, mapped
