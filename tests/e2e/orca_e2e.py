@@ -10,6 +10,8 @@ whose snapshot Orca keeps until then), the About window as a dialog, and Escape 
 
 The names here are the ones a reader speaks, written out as the facts under test.
 """
+import time
+
 import pytest
 
 from forms import ABOUT, MAIN
@@ -34,6 +36,9 @@ WHERE_AM_I = ("KP_Enter",)
 # press does not race the keyboard map xdotool would otherwise change for it.
 ALT_P = ("alt+Cyrillic_pe",)
 SPARE_KEYCODE = 250
+# Orca 48 keeps what it worked out of a dialog's lines for up to 2 s; a dialog opened again
+# sooner can be told from that, read while its lines were not yet showing: name and role alone.
+ORCA_STORED_TEXT_S = 2.5
 
 
 def contains(*parts):
@@ -185,6 +190,7 @@ def test_about_is_heard_as_a_dialog_whole_each_time_it_opens(listener):
     # A dialog's lines of three words or more are what Orca reads as it opens: on the first
     # opening with the dialog's name (Orca 48 may leave the name out as it opens again).
     for opening in [contains(ABOUT.caption, "dialog", CREDIT), contains(CREDIT)]:
+        time.sleep(ORCA_STORED_TEXT_S)
         listener.says_after(("space",), opening)
         listener.says_after(REVIEW_WINDOW, *ABOUT_TEXTS)
         listener.says_after(("Escape",), titled(MAIN.caption))
