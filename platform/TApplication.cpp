@@ -10,10 +10,10 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
 #include <utility>
 
 #include "platform/desktop/DesktopBus.h"
+#include "platform/desktop/LostDisplay.h"
 #include "Graphics.h"
 #include "platform/desktop/ScreenDepth.h"
 #include "TForm.h"
@@ -34,15 +34,7 @@ TApplication* const Application = &instance;
 
 TApplication::TApplication() = default;
 
-TApplication::~TApplication()
-{
-    // Only exit() called inside the message loop gets here while it runs: Qt ends so a program
-    // whose display went away. Closing windows on that display waits for ever (Qt 6.8), and
-    // nothing outside the process is left to tidy: end now, as Qt meant to.
-    if (inLoop_)
-        std::_Exit(EXIT_FAILURE);
-    Terminate();
-}
+TApplication::~TApplication() { Terminate(); }
 
 void TApplication::Initialize(const char* programName)
 {
@@ -113,9 +105,7 @@ int TApplication::Run()
     }
     if (mainForm_)
         mainForm_->Show();
-    inLoop_ = true;
-    QApplication::exec();
-    inLoop_ = false;
+    RunUntilQuitOrDisplayLost();
     Terminate();
     return 0;
 }

@@ -54,7 +54,6 @@ private:
     QList<std::function<void()>> afterFirstFrame_;
     TForm* mainForm_ = nullptr;
     bool firstFrameShown_ = false;
-    bool inLoop_ = false;  // in Run's message loop
     int argc_ = 1;
     char* argv_[2] = {nullptr, nullptr};
 };
