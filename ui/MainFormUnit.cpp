@@ -33,9 +33,13 @@ void TMainForm::ShowButtonClick(TObject*)
     CurrentNumber = ValueEdit->Value();
     ValueLabel->setCaption(IntToStr(CurrentNumber));
     ValueLabel->show();
+    // The figure in words, for a reader: what the picture shows, and news at every Show, even of
+    // the number already shown.
+    const QString figure = QString::fromStdString(DescribeHexagram(CurrentNumber));
+    if (DrawBox->accessibleDescription() != figure)
+        DrawBox->setAccessibleDescription(figure);
     DrawHexagram();
-    // Every Show is news to a reader, even of the number already shown.
-    Announce(this, DrawBox->accessibleDescription());
+    Announce(this, figure);
 }
 
 void TMainForm::FormActivate(TObject*)
@@ -73,8 +77,4 @@ void TMainForm::AboutButtonClick(TObject*)
 void TMainForm::DrawHexagram()
 {
     PaintHexagram(*DrawBox->Canvas(), CurrentNumber, DrawBox->Width(), DrawBox->Height());
-    // Repaints come often and change nothing for a screen reader.
-    const QString description = QString::fromStdString(DescribeHexagram(CurrentNumber));
-    if (DrawBox->accessibleDescription() != description)
-        DrawBox->setAccessibleDescription(description);
 }

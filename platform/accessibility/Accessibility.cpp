@@ -5,12 +5,13 @@
 #include <QApplication>
 #include <QEvent>
 #include <QKeySequence>
-#include <QPointer>
+#include <QLoggingCategory>
 #include <QTimer>
 #include <QWidget>
 
 #include "AccessibleSpinEdit.h"
-#include "AccessibleTold.h"
+#include "AccessibleControl.h"
+#include "Announcer.h"
 #include "AtSpiEvents.h"
 #include "platform/TButton.h"
 #include "platform/TForm.h"
@@ -77,25 +78,25 @@ public:
 };
 
 // A push button named by its caption, pressed by its action or by Alt and its access key.
-class AccessibleButton : public QAccessibleWidget {
+class AccessibleButton : public AccessibleControl {
 public:
-    explicit AccessibleButton(TButton* button) : QAccessibleWidget(button, QAccessible::Button) { }
+    explicit AccessibleButton(TButton* button) : AccessibleControl(button, QAccessible::Button) { }
 
     TButton* Button() const { return static_cast<TButton*>(widget()); }
     QString text(QAccessible::Text t) const override
     {
         if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
             return QString(Button()->Caption()).replace(u"&&"_s, u"\1"_s).remove(u'&').replace(u'\1', u'&');
-        return QAccessibleWidget::text(t);
+        return AccessibleControl::text(t);
     }
     QAccessible::State state() const override
     {
-        QAccessible::State s = QAccessibleWidget::state();
+        QAccessible::State s = AccessibleControl::state();
         s.pressed = Button()->isDown();
         s.defaultButton = Button()->isDefault();
         return s;
     }
-    QStringList actionNames() const override { return QStringList(pressAction()) + QAccessibleWidget::actionNames(); }
+    QStringList actionNames() const override { return QStringList(pressAction()) + AccessibleControl::actionNames(); }
     void doAction(const QString& action) override
     {
         if (action == pressAction()) {
@@ -103,7 +104,7 @@ public:
                 Button()->click();
             return;
         }
-        QAccessibleWidget::doAction(action);
+        AccessibleControl::doAction(action);
     }
     QStringList keyBindingsForAction(const QString& action) const override
     {
@@ -128,15 +129,21 @@ public:
     }
 };
 
-// A window, or a dialog where its layout says a reader should meet it as one. Asked each time:
-// the interface may be made while the layout is still being set up.
-class AccessibleForm : public Told<QAccessibleWidget> {
+// A window, or a dialog where its layout says a reader should meet it as one, named by its
+// caption whether or not it has been shown (Qt 6.11 names a window by its window system's
+// title, which a window never shown has not). Asked each time: the interface may be made while
+// the layout is still being set up.
+class AccessibleForm : public AccessibleControl {
 public:
-    explicit AccessibleForm(TForm* form) : Told<QAccessibleWidget>(form, QAccessible::Window) { }
+    explicit AccessibleForm(TForm* form) : AccessibleControl(form, QAccessible::Window) { }
 
-    QAccessible::Role role() const override
+    TForm* Form() const { return static_cast<TForm*>(widget()); }
+    QAccessible::Role role() const override { return Form()->Dialog() ? QAccessible::Dialog : QAccessible::Window; }
+    QString text(QAccessible::Text t) const override
     {
-        return static_cast<const TForm*>(widget())->Dialog() ? QAccessible::Dialog : QAccessible::Window;
+        if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+            return Form()->Caption();
+        return AccessibleControl::text(t);
     }
 };
 
@@ -151,9 +158,9 @@ QAccessibleInterface* NewInterface(const QString& className, QWidget* widget)
     if (className == u"TLabel")
         return new AccessibleLabel(static_cast<TLabel*>(widget));
     if (className == u"TButton")
-        return new Told<AccessibleButton>(static_cast<TButton*>(widget));
+        return new AccessibleButton(static_cast<TButton*>(widget));
     if (className == u"TSpinEdit")
-        return new Told<AccessibleSpinEdit>(static_cast<TSpinEdit*>(widget));
+        return new AccessibleSpinEdit(static_cast<TSpinEdit*>(widget));
     return nullptr;
 }
 
@@ -168,16 +175,6 @@ QAccessibleInterface* InterfaceFor(const QString& className, QObject* object)
         widget->installEventFilter(&reporter);
     }
     return made;
-}
-
-// The last news, and the control that carries it.
-QPointer<QWidget> toldOn;
-QString told;
-
-void Tell(QWidget* control, const QString& message)
-{
-    if (QAccessible::isActive())
-        SendDescriptionChange(QAccessible::queryAccessibleInterface(control), message);
 }
 
 }  // namespace
@@ -204,6 +201,11 @@ public:
 
 void InstallAccessibility()
 {
+    // Qt's AT-SPI bridge warns of each request of a reader's it does not serve (the application's
+    // own bus address, a window event it never sends): news for Qt's developers, printed on the
+    // user's terminal whenever a reader or a test tool talks to the program (Qt 6.11). Its
+    // category is off; QT_LOGGING_RULES still turns it on.
+    QLoggingCategory::setFilterRules(u"qt.accessibility.atspi.warning=false"_s);
     QAccessible::installFactory(InterfaceFor);
     static FocusRetold focusRetold;
     QAccessible::installActivationObserver(&focusRetold);
@@ -212,25 +214,4 @@ void InstallAccessibility()
 // word of its screen-reader layer.
 Q_COREAPP_STARTUP_FUNCTION(InstallAccessibility)
 
-QString AnnouncementOn(const QWidget* control) { return control == toldOn ? told : QString(); }
-
-void Announce(QWidget* window, const QString& message)
-{
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != window->window())
-        focus = window->window();
-    if (toldOn && toldOn != focus) {
-        QWidget* before = toldOn;
-        toldOn = nullptr;
-        Tell(before, before->accessibleDescription());
-    }
-    toldOn = focus;
-    told = message;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Where the bridge carries announcements, readers speak them as they come.
-    QAccessibleAnnouncementEvent announcement(focus, message);
-    QAccessible::updateAccessibility(&announcement);
-#else
-    Tell(focus, message);
-#endif
-}
+void Announce(QWidget* window, const QString& message) { Announcer::Instance().Tell(window, message); }

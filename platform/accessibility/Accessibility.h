@@ -10,10 +10,5 @@ class QWidget;
 // Cheap: nothing is computed until a screen reader asks.
 void InstallAccessibility();
 
-// Tells a screen reader `message` without moving the focus: the control that has the focus in
-// `window` carries it as its description until the next message, and a reader speaks a change
-// of the focused control's description.
+// Tells a screen reader `message` without moving the focus (Announcer.h).
 void Announce(QWidget* window, const QString& message);
-
-// The message that `control` carries, if it is the one told last; otherwise empty.
-QString AnnouncementOn(const QWidget* control);

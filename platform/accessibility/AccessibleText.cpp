@@ -5,13 +5,13 @@
 #include <QFontMetrics>
 #include <QWidget>
 
-AccessibleText::AccessibleText(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) { }
+AccessibleText::AccessibleText(QWidget* widget, QAccessible::Role role) : AccessibleControl(widget, role) { }
 
 void* AccessibleText::interface_cast(QAccessible::InterfaceType type)
 {
     if (type == QAccessible::TextInterface)
         return static_cast<QAccessibleTextInterface*>(this);
-    return QAccessibleWidget::interface_cast(type);
+    return AccessibleControl::interface_cast(type);
 }
 
 void AccessibleText::selection(int, int* startOffset, int* endOffset) const

@@ -3,9 +3,9 @@
 // The Text interface over a widget's one line of text, drawn from a left edge in its font.
 #pragma once
 
-#include <QAccessibleWidget>
+#include "AccessibleControl.h"
 
-class AccessibleText : public QAccessibleWidget, public QAccessibleTextInterface {
+class AccessibleText : public AccessibleControl, public QAccessibleTextInterface {
 public:
     AccessibleText(QWidget* widget, QAccessible::Role role);
 
@@ -22,7 +22,7 @@ public:
     void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
     void setCursorPosition(int) override { }
-    using QAccessibleWidget::text;
+    using AccessibleControl::text;
     QString text(int startOffset, int endOffset) const override;
     int characterCount() const override { return Text().size(); }
     QRect characterRect(int offset) const override;

@@ -1,0 +1,43 @@
+// SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "Announcer.h"
+
+#include <QAccessible>
+#include <QApplication>
+
+#include "AtSpiEvents.h"
+
+namespace {
+void TellDescription(QWidget* control, const QString& description)
+{
+    if (QAccessible::isActive())
+        SendDescriptionChange(QAccessible::queryAccessibleInterface(control), description);
+}
+}  // namespace
+
+Announcer& Announcer::Instance()
+{
+    static Announcer announcer;
+    return announcer;
+}
+
+void Announcer::Tell(QWidget* window, const QString& message)
+{
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || focus->window() != window->window())
+        focus = window->window();
+    if (carrier_ && carrier_ != focus) {
+        QWidget* before = carrier_;
+        carrier_ = nullptr;
+        TellDescription(before, before->accessibleDescription());
+    }
+    carrier_ = focus;
+    message_ = message;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Where Qt has announcements, readers speak them as they come.
+    QAccessibleAnnouncementEvent announcement(focus, message);
+    QAccessible::updateAccessibility(&announcement);
+#else
+    TellDescription(focus, message);
+#endif
+}
