@@ -14,12 +14,14 @@ bool CompositorDecidesMaximise() { return QGuiApplication::platformName().starts
 
 class SizeKeeper : public QObject {
 public:
-    static constexpr const char* Name = "qt_fixed_window_size";
+    explicit SizeKeeper(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
-    explicit SizeKeeper(QWidget* window) : QObject(window), window_(window)
+    static SizeKeeper* Of(QWidget* window)
     {
-        setObjectName(QLatin1StringView(Name));
-        window->installEventFilter(this);
+        for (QObject* child : window->children())
+            if (auto* keeper = dynamic_cast<SizeKeeper*>(child))
+                return keeper;
+        return nullptr;
     }
 
     QSize size;
@@ -58,8 +60,7 @@ void SetFixedWindowSize(QWidget* window, QSize size)
         return;
     }
     // The maximum is the size only while the window maps (SizeKeeper).
-    auto* keeper = static_cast<SizeKeeper*>(
-        window->findChild<QObject*>(QLatin1StringView(SizeKeeper::Name), Qt::FindDirectChildrenOnly));
+    SizeKeeper* keeper = SizeKeeper::Of(window);
     if (!keeper)
         keeper = new SizeKeeper(window);
     keeper->size = size;
