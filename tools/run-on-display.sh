@@ -17,8 +17,9 @@ NO_SESSION=4294967295
 desktop_display() {
   [ "$(id -u)" -ne 0 ] || return 0
   read -r here 2>/dev/null </proc/self/sessionid || here=$NO_SESSION
+  me=$(id -u)
   for p in /proc/[0-9]*; do
-    [ -O "$p/environ" ] || continue
+    [ "$(stat -c %u "$p/environ" 2>/dev/null)" = "$me" ] || continue
     read -r session 2>/dev/null <"$p/sessionid" || continue
     if [ "$session" = "$here" ] || [ "$session" = $NO_SESSION ]; then continue; fi
     display=$(tr '\0' '\n' <"$p/environ" 2>/dev/null | sed -n 's/^DISPLAY=//p')

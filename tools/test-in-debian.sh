@@ -4,7 +4,7 @@
 # Tries the README's two commands in a fresh Debian root, as a user with sudo would:
 # `make run` on a virtual display (the window must open, and a second, up-to-date run must be
 # quiet), then `make test`; then that release's .deb: `make package-check`, and built twice.
-#   tools/test-in-debian.sh SUITE        (trixie for Debian 13, bookworm for Debian 12)
+#   tools/test-in-debian.sh SUITE        (forky for Debian testing, trixie for 13, bookworm for 12)
 # The root holds only git, make, sudo and ca-certificates. mmdebstrap makes it from the archive
 # this machine's apt uses; its tarball is kept in the cache and reused. It tests the committed
 # HEAD of this checkout. It mounts /proc, /sys and /dev into the root (a user's run asks sudo for
@@ -39,6 +39,14 @@ archives() {
         sub("^" host, suite, $2); print }' | sort -u
 }
 
+# Testing's Release file is good for a week only; on a frozen mirror or snapshot it has
+# expired, and apt refuses it unless told not to check. The root keeps the setting (mmdebstrap
+# writes its --aptopt into the root's apt.conf.d) for the installs that follow.
+check_valid_until=""
+case $suite in
+  forky | testing | sid | unstable) check_valid_until=false ;;
+esac
+
 if [ ! -s "$tarball" ]; then
   mkdir -p "$cache"
   set --
@@ -50,6 +58,7 @@ EOF
   [ $# -gt 0 ] || { echo "test-in-debian.sh: no Debian archive in apt's sources (try apt-get update)" >&2; exit 1; }
   echo "Making a Debian $suite root from $*"
   mmdebstrap --quiet --variant=minbase --include=git,make,sudo,ca-certificates \
+    ${check_valid_until:+"--aptopt=Acquire::Check-Valid-Until \"$check_valid_until\""} \
     "$suite" "$cache/$suite-base.part.tar" "$@"
   mv "$cache/$suite-base.part.tar" "$tarball"
   # The cache stays the user's own.
