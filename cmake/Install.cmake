@@ -33,14 +33,20 @@ endif()
 set(GEKSAGRAF_MAINTAINER "The ГЕКСАГРАФ developers <geksagraf@example.org>")
 
 # Debian's own convention for a build for one release: a .deb built on Debian 12 is
-# 1.0.0+deb12 and installs on 12 and later; one built on 13 needs 13's libraries.
+# 1.0.0+deb12 and installs on 12 and later; one built on 13 needs 13's libraries. Testing has
+# no number yet (its os-release names no VERSION_ID), only its codename: 1.0.0+forky, which
+# sorts above every +debN.
 set(GEKSAGRAF_DEBIAN_SUFFIX "")
 if(EXISTS /etc/os-release)
   file(STRINGS /etc/os-release os_id REGEX "^ID=")
   file(STRINGS /etc/os-release os_version REGEX "^VERSION_ID=")
+  file(STRINGS /etc/os-release os_codename REGEX "^VERSION_CODENAME=")
   string(REGEX REPLACE "^VERSION_ID=\"?([0-9]+).*" "\\1" os_version "${os_version}")
+  string(REGEX REPLACE "^VERSION_CODENAME=\"?([a-z]+).*" "\\1" os_codename "${os_codename}")
   if(os_id STREQUAL "ID=debian" AND os_version MATCHES "^[0-9]+$")
     set(GEKSAGRAF_DEBIAN_SUFFIX "+deb${os_version}")
+  elseif(os_id STREQUAL "ID=debian" AND os_codename MATCHES "^[a-z]+$")
+    set(GEKSAGRAF_DEBIAN_SUFFIX "+${os_codename}")
   endif()
 endif()
 
