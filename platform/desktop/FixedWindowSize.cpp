@@ -29,25 +29,54 @@ public:
 protected:
     bool eventFilter(QObject*, QEvent* event) override
     {
-        const bool maximised = window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen);
-        if (event->type() == QEvent::Show)
+        switch (event->type()) {
+        case QEvent::Show:
             // A tiling compositor (sway) floats a window whose least and largest sizes are
             // equal when it maps, as each Show maps it again: until its first frame they are.
             window_->setMaximumSize(size);
-        else if (event->type() == QEvent::Paint && window_->maximumSize() == size)
-            // Mapped: a maximum would now keep a size the compositor configured as maximised.
-            QTimer::singleShot(0, this, [this] { window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); });
-        else if (event->type() == QEvent::Paint && maximised)
-            // Asked back once the maximised frame is committed: asked earlier, the compositor
-            // takes the request for one about the state it has, and drops it.
-            QTimer::singleShot(0, this, [this] { window_->windowHandle()->setWindowState(Qt::WindowNoState); });
-        else if (event->type() == QEvent::Resize && !maximised && window_->size() != size)
+            break;
+        case QEvent::Paint:
+            if (window_->maximumSize() == size)
+                // Mapped: a maximum would now keep a size the compositor configured as maximised.
+                QTimer::singleShot(0, this, [this] { window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX); });
+            else if (Maximised())
+                // Asked back once the maximised frame is committed: asked earlier, the compositor
+                // takes the request for one about the state it has, and drops it.
+                QTimer::singleShot(0, this, [this] { window_->windowHandle()->setWindowState(Qt::WindowNoState); });
+            break;
+        case QEvent::WindowStateChange:
+            // Qt 6.11 tells of a new state only after the frame at its size: one more frame, so
+            // that the restoring request above follows the maximised one; and restored, the size
+            // is the window's again (the resize to the restored size came while it still was not).
+            if (Maximised())
+                window_->update();
+            else
+                KeepSizeWhenDue();
+            break;
+        case QEvent::Resize:
             // A drag on the frame's edge: smaller than the compositor offers is always allowed.
-            QTimer::singleShot(0, this, [this] { window_->resize(size); });
+            KeepSizeWhenDue();
+            break;
+        default: break;
+        }
         return false;
     }
 
 private:
+    // Judged when it is due, as Qt 6.11 resizes a window to the maximised size before it tells of
+    // the state, and a maximised window that takes another size is a protocol error (weston 16
+    // ends the program for it).
+    void KeepSizeWhenDue()
+    {
+        if (Maximised() || window_->size() == size)
+            return;
+        QTimer::singleShot(0, this, [this] {
+            if (!Maximised() && window_->size() != size)
+                window_->resize(size);
+        });
+    }
+    bool Maximised() const { return window_->windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen); }
+
     QWidget* window_;
 };
 
