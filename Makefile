@@ -28,7 +28,7 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:fast
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan.supp:print_suppressions=0
 
 .PHONY: all program run check test test-plain test-sanitize sanitize-build fuzz coverage bench install uninstall \
-	package package-check test-debian13 windows test-windows reproducible-check format clean
+	package package-check test-debian13 test-debian-testing windows test-windows reproducible-check format clean
 
 all: program
 
@@ -90,6 +90,11 @@ coverage:
 test-debian13:
 	@$(locked) './tools/install-deps.sh debian13'
 	@./tools/test-in-debian.sh trixie
+
+# The same in Debian testing (forky): the next Qt, compilers and screen reader.
+test-debian-testing:
+	@$(locked) './tools/install-deps.sh debian13'
+	@./tools/test-in-debian.sh forky
 
 # The stripped program and its desktop files into PREFIX (/usr/local unless named), said
 # before building when that needs root; `make uninstall` removes what the install put down.
