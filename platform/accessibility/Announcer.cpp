@@ -7,6 +7,7 @@
 
 #include "AtSpiEvents.h"
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
 void TellDescription(QWidget* control, const QString& description)
 {
@@ -14,6 +15,7 @@ void TellDescription(QWidget* control, const QString& description)
         SendDescriptionChange(QAccessible::queryAccessibleInterface(control), description);
 }
 }  // namespace
+#endif
 
 Announcer& Announcer::Instance()
 {
@@ -26,6 +28,12 @@ void Announcer::Tell(QWidget* window, const QString& message)
     QWidget* focus = QApplication::focusWidget();
     if (!focus || focus->window() != window->window())
         focus = window->window();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Spoken as it comes; carried as well, it would be read again with the control (Orca 51 reads
+    // a button's description as the focus reaches it, and a Show may have come first).
+    QAccessibleAnnouncementEvent announcement(focus, message);
+    QAccessible::updateAccessibility(&announcement);
+#else
     if (carrier_ && carrier_ != focus) {
         QWidget* before = carrier_;
         carrier_ = nullptr;
@@ -33,11 +41,6 @@ void Announcer::Tell(QWidget* window, const QString& message)
     }
     carrier_ = focus;
     message_ = message;
-#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Where Qt has announcements, readers speak them as they come.
-    QAccessibleAnnouncementEvent announcement(focus, message);
-    QAccessible::updateAccessibility(&announcement);
-#else
     TellDescription(focus, message);
 #endif
 }

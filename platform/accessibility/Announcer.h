@@ -7,8 +7,9 @@
 #include <QString>
 #include <QWidget>
 
-// The control that has the focus when news is told carries it as its description until the next
-// news, so that a reader asking the focus again ("where am I") hears it too.
+// Where Qt has announcements (6.8 on), news goes as one, from the control that has the focus, and
+// nothing keeps it. Before, a reader hears news only as a change of the focused control's
+// description: that control carries it as its description until the next news.
 class Announcer {
 public:
     static Announcer& Instance();

@@ -66,16 +66,42 @@ def titled(caption):
     return lambda text: text == caption or text.startswith(caption + " ")
 
 
+MODIFIERS = {"alt": "Alt_L", "ctrl": "Control_L", "shift": "Shift_L"}
+
+
+def keycodes(desktop):
+    """The keycode of each key whose keysym is its first, unshifted one. Named by keysym, xdotool
+    may choose another key or level for it: on Debian testing's keymap (xkb-data 2.48) it holds
+    Alt for KP_Add, and Orca then hears Alt and the field gets "+"; and Alt itself it may press
+    on a key where Alt is shifted."""
+    codes = {}
+    for line in desktop.run("xmodmap", "-pke").splitlines():
+        code, _, syms = line.removeprefix("keycode").partition("=")
+        first = syms.split()[:1]
+        if first and first[0] != "NoSymbol":
+            codes.setdefault(first[0], code.strip())
+    return codes
+
+
 class Listener:
     """The desktop and Orca on it: `press` keys, and `hears` what Orca said since."""
 
     def __init__(self, desktop, orca):
         self.desktop, self.orca = desktop, orca
+        self.codes = keycodes(desktop)
+
+    def key(self, *keys):
+        """Presses `keys` by their keycodes, where the keyboard map has them unshifted."""
+        def code(name):
+            keysym = MODIFIERS.get(name, name)
+            # Other keys by name: xdotool takes a keycode below 10 for a digit.
+            return self.codes.get(keysym, name) if keysym.startswith("KP_") or name in MODIFIERS else name
+        self.desktop.key(*("+".join(map(code, combination.split("+"))) for combination in keys))
 
     def press(self, *keys):
         self.orca.settle()
         since = self.orca.mark()
-        self.desktop.key(*keys)
+        self.key(*keys)
         return since
 
     def type(self, text):
@@ -138,7 +164,7 @@ def test_each_show_is_heard_once(listener, number, presses):
     def show():
         since = listener.orca.mark()
         for keys in presses:
-            listener.desktop.key(*keys)
+            listener.key(*keys)
         listener.hears(since, DESCRIBED[number])
         return since
 
@@ -147,7 +173,8 @@ def test_each_show_is_heard_once(listener, number, presses):
     # moves to Show, and are not pressed twice.
     again = listener.press(*presses[-1])
     listener.hears(again, DESCRIBED[number])
-    assert listener.orca.quiet(since).count(DESCRIBED[number]) == 2, "each Show once"
+    said = listener.orca.quiet(since)
+    assert said.count(DESCRIBED[number]) == 2, f"each Show once: {said}"
 
     # Repaints, activation and showing again announce nothing.
     quiet = listener.orca.mark()
@@ -181,7 +208,7 @@ def test_review_after_the_first_show_reads_the_number_and_figure(listener):
     listener.says_after(LEAVE_REVIEW, contains("flat review"))
     listener.field_reads("12")
     listener.says_after(("Return",), DESCRIBED[12])
-    listener.says_after(REVIEW_WINDOW, DESCRIBED[12], "12", SHOW, ABOUT_BUTTON)
+    listener.says_after(REVIEW_WINDOW, contains(DESCRIBED[12]), "12", SHOW, ABOUT_BUTTON)
 
 
 def test_about_is_heard_as_a_dialog_whole_each_time_it_opens(listener):

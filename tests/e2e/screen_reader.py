@@ -12,18 +12,20 @@ and the kernel ends every process of the namespace with it.
 Speech is silent: Orca speaks through speech-dispatcher, whose start is made to fail, and it then
 only logs what it would say. Its debug log goes to a pseudo-terminal, so that Python writes it
 line by line (into a file it would be written in blocks); what it would say are its
-`SPEECH OUTPUT: '...'` lines.
+`SPEECH OUTPUT: '...'` lines. The log is read here as it is asked for, in the test's one thread:
+the tests' GLib (accessibility.py) is not safe beside a second thread.
 """
 import os
 import re
+import select
 import shutil
 import subprocess
-import threading
 import time
 import tty
 
-# The text, then the voice: its name, its settings (a list of them), or None.
-SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)'(?: voice=\S+)?\s*(?:None|\[?\{.*\}\]?)?$")
+# The text, then the voice: its name, its settings (a list of them, or a dict that Orca 51 goes on
+# with on the lines that follow), or None.
+SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*?)'(?= voice=|\s*(?:None|\[|\{)|\s*$)")
 # Orca logs one of these once it listens to the bus: 43 (Debian 12), 48 (Debian 13).
 READY = ("ORCA: Starting ATSPI registry", "ORCA: Starting Atspi main event loop")
 STARTUP_SECONDS = 30
@@ -59,7 +61,7 @@ class ScreenReader:
                         GSETTINGS_BACKEND="memory", SPEECHD_CMD="/bin/false",
                         SPEECHD_ADDRESS="unix_socket:" + os.path.join(home, "no-speech"))
         self.lines = []
-        self._lock = threading.Lock()
+        self._pending = b""
         master, slave = os.openpty()
         tty.setraw(slave)
         # Both ends stay open here: a terminal whose every writer has gone reads as an error.
@@ -70,8 +72,6 @@ class ScreenReader:
         first = ["sh", "-c", '"$@" & read -r _', "sh"]
         self.process = subprocess.Popen(in_own_pid_namespace() + environment + first + orca, stdin=subprocess.PIPE,
                                         stdout=subprocess.PIPE, stderr=subprocess.STDOUT, start_new_session=True)
-        self._reader = threading.Thread(target=self._read, daemon=True)
-        self._reader.start()
         try:
             self.wait_for_log(lambda line: any(ready in line for ready in READY), "Orca to start", STARTUP_SECONDS)
             self._wait_for_registry()
@@ -96,22 +96,20 @@ class ScreenReader:
         raise AssertionError(f"the registry never passed Orca {HEARD_EVENTS}")
 
     def _read(self):
-        pending = b""
-        while True:
+        """Takes in what Orca has written so far."""
+        while select.select([self._master], [], [], 0)[0]:
             try:
                 chunk = os.read(self._master, 65536)
             except OSError:  # closed
-                break
+                return
             if not chunk:
-                break
-            pending += chunk
-            *complete, pending = pending.split(b"\n")
-            with self._lock:
-                self.lines.extend(line.decode(errors="replace").rstrip("\r") for line in complete)
+                return
+            *complete, self._pending = (self._pending + chunk).split(b"\n")
+            self.lines.extend(line.decode(errors="replace").rstrip("\r") for line in complete)
 
     def log(self, since=0):
-        with self._lock:
-            return self.lines[since:]
+        self._read()
+        return self.lines[since:]
 
     def settle(self, quiet=0.3, timeout=5):
         """Waits until Orca has logged nothing for `quiet` seconds (at most `timeout`): a key
@@ -129,8 +127,8 @@ class ScreenReader:
 
     def mark(self):
         """A place in the log: what is said after it is what `said` reads."""
-        with self._lock:
-            return len(self.lines)
+        self._read()
+        return len(self.lines)
 
     def said(self, since=0):
         """What Orca said since `since`, in order, one utterance each."""
@@ -162,7 +160,10 @@ class ScreenReader:
 
     def quiet(self, since, seconds=1.5):
         """What Orca says after `since` within `seconds`, waited for whole."""
-        time.sleep(seconds)
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            self._read()  # a full terminal would hold Orca up
+            time.sleep(0.05)
         return self.said(since)
 
     def close(self):
@@ -174,7 +175,6 @@ class ScreenReader:
                 os.killpg(self.process.pid, 9)
                 self.process.wait()
         os.close(self._slave)
-        self._reader.join(timeout=5)
         os.close(self._master)
         shutil.rmtree(self.env["HOME"], ignore_errors=True)
 

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FreshStart.h"
+#include "ToldNews.h"
 
 #include <QAccessible>
 
@@ -154,19 +155,24 @@ TEST_F(Accessibility, EditingTheFieldIsAChangeOfIt)
 
 TEST_F(Accessibility, ShownFigureIsToldWhereTheFocusIs)
 {
+    const ToldNews news;
     MainForm->ValueEdit->setFocus();
     MainForm->ValueEdit->setText(u"12"_s);
     MainForm->ShowButton->click();
-    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description),
-              Accessible(MainForm->DrawBox, QAccessible::Description));
+    EXPECT_EQ(news.On(MainForm->ValueEdit), Accessible(MainForm->DrawBox, QAccessible::Description));
     EXPECT_TRUE(MainForm->ValueEdit->hasFocus());
 
     // Told through the button that now has the focus; the field no longer carries an old figure.
     MainForm->ShowButton->setFocus();
     MainForm->ValueEdit->setText(u"3"_s);
     MainForm->ShowButton->click();
-    EXPECT_TRUE(Accessible(MainForm->ShowButton, QAccessible::Description).startsWith(u"Гексаграмма 3,"));
+    EXPECT_TRUE(news.On(MainForm->ShowButton).startsWith(u"Гексаграмма 3,"));
     EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), MainForm->ValueEdit->accessibleDescription());
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Announced, the news is not the button's description too: a reader would read it again
+    // with the button as the focus reaches it.
+    EXPECT_EQ(Accessible(MainForm->ShowButton, QAccessible::Description), QString());
+#endif
 }
 
 // A reader's review of the window reads text and names: the figure's text is what it shows.
@@ -194,21 +200,22 @@ TEST_F(Accessibility, FigureReadsAsItsDescription)
 // Show goes grey (that a reader hears it again at each Enter, the screen reader's test hears).
 TEST_F(Accessibility, RefusedNumberIsExplained)
 {
+    const ToldNews news;
     const QString range = MainForm->ValueEdit->accessibleDescription();
     EXPECT_EQ(range, u"Номер от 1 до 64");
     MainForm->ValueEdit->setFocus();
     MainForm->ValueEdit->setText(u"12"_s);
     MainForm->ShowButton->click();
-    ASSERT_TRUE(Accessible(MainForm->ValueEdit, QAccessible::Description).startsWith(u"Гексаграмма 12,"));
+    ASSERT_TRUE(news.On(MainForm->ValueEdit).startsWith(u"Гексаграмма 12,"));
     for (const char16_t* refused : {u"65", u"0", u"abc", u""}) {
         SCOPED_TRACE("text " + Quoted(QString::fromUtf16(refused)));
         MainForm->ValueEdit->setText(u"12"_s);
         MainForm->ShowButton->click();
         MainForm->ValueEdit->setText(QString::fromUtf16(refused));
-        EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), range);
+        EXPECT_EQ(news.On(MainForm->ValueEdit), range);
     }
     QTest::keyClick(MainForm->ValueEdit, Qt::Key_Return);
-    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), range);
+    EXPECT_EQ(news.On(MainForm->ValueEdit), range);
     EXPECT_EQ(CurrentNumber, 12);
 }
 

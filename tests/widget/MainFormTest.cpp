@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FreshStart.h"
+#include "ToldNews.h"
 
 #include "hexagrams/HexagramPainter.h"
 #include "hexagrams/MemoryRaster.h"
@@ -340,12 +341,12 @@ TEST_F(MainWindow, ShowActivateAndPaintRedrawTheLastNumber)
 // activated or repainted, wherever the focus has gone: the control that had it at the Show keeps the news.
 TEST_F(MainWindow, OnlyANewNumberIsNewsForAScreenReader)
 {
-    auto told = [](QWidget* control) {
-        return QAccessible::queryAccessibleInterface(control)->text(QAccessible::Description);
-    };
+    const ToldNews toldNews;
+    auto told = [&](QWidget* control) { return toldNews.On(control); };
     Paste(u"12"_s);
     PressEnter();
     const QString news = told(MainForm->ValueEdit);
+    const int announced = toldNews.Count();
     ASSERT_TRUE(news.startsWith(u"Гексаграмма 12,")) << news.toStdString();
 
     MainForm->ShowButton->setFocus(Qt::TabFocusReason);
@@ -357,6 +358,7 @@ TEST_F(MainWindow, OnlyANewNumberIsNewsForAScreenReader)
     EXPECT_TRUE(QTest::qWaitFor([&] { return paints >= 1; }, 5000));
     EXPECT_EQ(told(MainForm->ShowButton), QString()) << "told again on a repaint";
     EXPECT_EQ(told(MainForm->ValueEdit), news);
+    EXPECT_EQ(toldNews.Count(), announced) << "told again on a repaint";
 
     MainForm->ValueEdit->setText(u"13"_s);
     MainForm->ShowButton->click();
