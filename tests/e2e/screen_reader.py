@@ -62,6 +62,9 @@ class ScreenReader:
                         SPEECHD_ADDRESS="unix_socket:" + os.path.join(home, "no-speech"))
         self.lines = []
         self._pending = b""
+        # "43.1" (Debian 12), "Orca version 51.1, AT-SPI2 version: 2.62.1" (testing).
+        version = subprocess.run(["orca", "--version"], capture_output=True, text=True).stdout
+        self.version = int(re.search(r"(\d+)\.", version).group(1))
         master, slave = os.openpty()
         tty.setraw(slave)
         # Both ends stay open here: a terminal whose every writer has gone reads as an error.
