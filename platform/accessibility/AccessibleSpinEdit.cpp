@@ -3,7 +3,9 @@
 #include "AccessibleSpinEdit.h"
 
 #include <QFontMetrics>
+#include <QTimer>
 
+#include "Announcer.h"
 #include "platform/SysUtils.h"
 #include "platform/TSpinEdit.h"
 
@@ -14,6 +16,13 @@ AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit* edit) : AccessibleText(edit, Q
         QAccessibleValueChangeEvent event(
             edit, QAccessible::queryAccessibleInterface(edit)->valueInterface()->currentValue());
         QAccessible::updateAccessibility(&event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+        // The field corrects a number out of range as the focus leaves it, and a reader drops a
+        // value change of a control that no longer has the focus (Orca 48 and 51; 43 spoke it):
+        // told as news as well, once the focus is where it went.
+        if (!edit->hasFocus())
+            QTimer::singleShot(0, edit, [edit] { Announcer::Instance().Tell(edit->window(), edit->text()); });
+#endif
     });
 }
 

@@ -206,6 +206,15 @@ def test_refused_number_is_explained(listener, text):
     listener.says_after(REVIEW_OBJECT, contains(SHOW, "button", "grayed"))
 
 
+def test_a_number_out_of_range_corrected_on_leaving_the_field_is_heard(listener):
+    listener.hears(listener.field_reads("65"), RANGE)
+    # Show is grey as the focus leaves: it goes on to About. Orca 43 speaks the correction before
+    # the button, 51 after it.
+    since = listener.press("Tab")
+    listener.hears(since, role(ABOUT_BUTTON, "button"))
+    listener.hears(since, "64")
+
+
 def test_review_after_the_first_show_reads_the_number_and_figure(listener):
     # A review before any Show has read the hidden panel: the reader keeps what it read of it then.
     before = listener.says_after(REVIEW_WINDOW, SHOW, ABOUT_BUTTON)
