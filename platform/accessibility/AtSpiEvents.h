@@ -7,8 +7,9 @@ class QAccessibleInterface;
 class QString;
 
 // Tells readers that `object`'s description is now `description`. On the AT-SPI bus the event
-// carries the text itself, which is what readers speak (Qt's bridge sends a reference to the
-// object instead); elsewhere it is Qt's own event.
+// carries the text itself, which is what readers speak (Qt 6.4's bridge sends a reference to the
+// object instead; 6.8's carries the text, and news goes as announcements there); elsewhere it is
+// Qt's own event.
 void SendDescriptionChange(QAccessibleInterface* object, const QString& description);
 
 // Tells readers that `object` is now visible or no longer is. Qt's bridge reports only that an
