@@ -13,15 +13,16 @@ AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit* edit) : AccessibleText(edit, Q
 {
     // Every change of the text is a change of the value a reader shows.
     QObject::connect(edit, &QLineEdit::textChanged, edit, [edit] {
-        QAccessibleValueChangeEvent event(
-            edit, QAccessible::queryAccessibleInterface(edit)->valueInterface()->currentValue());
+        const QVariant value = QAccessible::queryAccessibleInterface(edit)->valueInterface()->currentValue();
+        QAccessibleValueChangeEvent event(edit, value);
         QAccessible::updateAccessibility(&event);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         // The field corrects a number out of range as the focus leaves it, and a reader drops a
         // value change of a control that no longer has the focus (Orca 48 and 51; 43 spoke it):
-        // told as news as well, once the focus is where it went.
-        if (!edit->hasFocus())
-            QTimer::singleShot(0, edit, [edit] { Announcer::Instance().Tell(edit->window(), edit->text()); });
+        // the number is told as news as well, once the focus is where it went.
+        if (!edit->hasFocus() && value.isValid())
+            QTimer::singleShot(
+                0, edit, [edit, number = value.toString()] { Announcer::Instance().Tell(edit->window(), number); });
 #endif
     });
 }
