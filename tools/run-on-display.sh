@@ -17,9 +17,8 @@ NO_SESSION=4294967295
 desktop_display() {
   [ "$(id -u)" -ne 0 ] || return 0
   read -r here 2>/dev/null </proc/self/sessionid || here=$NO_SESSION
-  me=$(id -u)
-  for p in /proc/[0-9]*; do
-    [ "$(stat -c %u "$p/environ" 2>/dev/null)" = "$me" ] || continue
+  # This user's processes, found in one pass (POSIX sh has no test of a file's owner).
+  while read -r p; do
     read -r session 2>/dev/null <"$p/sessionid" || continue
     if [ "$session" = "$here" ] || [ "$session" = $NO_SESSION ]; then continue; fi
     display=$(tr '\0' '\n' <"$p/environ" 2>/dev/null | sed -n 's/^DISPLAY=//p')
@@ -28,7 +27,9 @@ desktop_display() {
     authority=$(tr '\0' '\n' <"$p/environ" 2>/dev/null | sed -n 's/^XAUTHORITY=//p')
     echo "DISPLAY=$display${authority:+ XAUTHORITY=$authority}"
     return 0
-  done
+  done <<EOF
+$(find /proc -mindepth 1 -maxdepth 1 -name '[0-9]*' -user "$(id -u)" 2>/dev/null)
+EOF
 }
 
 hint=$(desktop_display)
