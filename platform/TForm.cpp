@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "Graphics.h"
 #include "platform/desktop/FixedWindowSize.h"
 #include "platform/desktop/Placement.h"
+#include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
 
@@ -92,13 +94,11 @@ void TForm::ApplyFrame()
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderIcons_ & biMinimize)
         flags |= Qt::WindowMinimizeButtonHint;
-    const QSize client(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
-                       MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator));
     const bool wasVisible = isVisible();
     switch (borderStyle_) {
     case bsSingle:
         setWindowFlags(flags | Qt::WindowTitleHint);
-        SetFixedWindowSize(this, client);
+        SetFixedWindowSize(this, ScaledClientSize());
         break;
     }
     Place();
@@ -106,11 +106,22 @@ void TForm::ApplyFrame()
         show();
 }
 
+QSize TForm::ScaledClientSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return {WholeDeviceLength(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator), ratio),
+            WholeDeviceLength(MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator), ratio)};
+}
+
 void TForm::Place()
 {
     // The frame counts once the window system has told it, after the window is first shown.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect outer(left_, top_, width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
+    // The place is the screen's own pixels, as the layout's fonts follow the screen's dpi:
+    // where Qt enlarges the window by a factor, the place is divided by it.
+    const qreal ratio = devicePixelRatioF();
+    const QRect outer(qRound(left_ / ratio), qRound(top_ / ratio), width() + frame.left() + frame.right(),
+                      height() + frame.top() + frame.bottom());
     const QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -123,6 +134,10 @@ void TForm::Loaded()
     scaleNumerator_ = QFontMetrics(font()).height();
     if (scaleNumerator_ != ScaleDenominator)
         ScaleChildren(this);
+    // A label sized to a text in a face wider than the one laid out (a stand-in serif) may
+    // reach a picture beside it: the picture stays whole above it.
+    for (QWidget* image : findChildren<TImage*>())
+        image->raise();
     loaded_ = true;
     ApplyFrame();
 }
@@ -160,6 +175,12 @@ bool TForm::event(QEvent* event)
     // The window manager has framed the window: now it is known whether the frame fits too.
     if (event->type() == QEvent::Move && loaded_ && !framePlaced_ && isVisible())
         Place();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // A Wayland compositor tells a fractional scale once the window is shown: the size is
+    // made whole at it.
+    if (event->type() == QEvent::DevicePixelRatioChange && loaded_ && borderStyle_ == bsSingle)
+        SetFixedWindowSize(this, ScaledClientSize());
+#endif
     return QWidget::event(event);
 }
 

@@ -95,6 +95,7 @@ protected:
 private:
     void ApplyFont();
     void ApplyFrame();
+    QSize ScaledClientSize() const;  // the layout's client area, a whole number of device pixels
     void Place();
     void ScaleChildren(QWidget* parent);
 
