@@ -54,8 +54,13 @@ void TImage::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), palette().window());
         return;
     }
+    if (picture == &bitmap_) {
+        // Pixel for pixel: the bitmap is the control's size in the screen's pixels already.
+        painter.drawImage(QPointF(0, 0), bitmap_);
+        return;
+    }
     if (stretch_) {
-        if (picture->deviceIndependentSize() != QSizeF(size()))
+        if (picture->size() != size())
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
         painter.drawImage(rect(), *picture);
         return;

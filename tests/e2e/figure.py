@@ -79,3 +79,32 @@ def none_drawn(desktop, window):
     """Whether no figure shows (within a short wait for one that is late)."""
     point = gap(desktop, window)
     return desktop.settles(lambda: desktop.screenshot().rgb(*point) not in (BLACK, WHITE))
+
+
+def measured(screen, client, lines):
+    """The figure box inside the window's client area `client` (x, y, width, height, in the
+    screen's pixels), found by its bars: its size, its first bar's height, how many of its
+    pixels are neither black nor white, and how many differ from the bars `lines` paint."""
+    cx, cy, cw, ch = client
+    black = [(x, y) for y in range(cy, cy + ch) for x in range(cx + cw // 2, cx + cw) if screen.rgb(x, y) == BLACK]
+    assert black, "no bar on the screen"
+    left, top = min(x for x, _ in black) - 10, min(y for _, y in black) - 10
+    width = max(x for x, _ in black) + 11 - left
+    bottom = top + 10
+    while bottom < cy + ch and screen.rgb(left + 1, bottom) in (BLACK, WHITE):
+        bottom += 1
+    height = bottom - top
+    bar = 0
+    while screen.rgb(left + 20, top + 10 + bar) == BLACK:
+        bar += 1
+    half, grey, wrong = width // 2, 0, 0
+    for y in range(height):
+        k, row = divmod(y - 10, 40)
+        spans = []
+        if 0 <= k < 6 and row < 30:
+            spans = [(10, width - 10)] if lines[k] == WHOLE else [(10, half - 20), (half + 20, width - 10)]
+        for x in range(width):
+            pixel = screen.rgb(left + x, top + y)
+            grey += pixel not in (BLACK, WHITE)
+            wrong += pixel != (BLACK if any(a <= x < b for a, b in spans) else WHITE)
+    return {"box": (width, height), "bar": bar, "grey": grey, "wrong": wrong}
