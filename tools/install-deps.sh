@@ -54,8 +54,8 @@ group_packages() {
     echo orca x11-xserver-utils
     # The Wayland tests: headless compositors, one stacking and one tiling, and Qt's Wayland plugin.
     echo weston sway qt6-wayland
-    # Density on sway, natively and through XWayland: its X server and its screenshots.
-    echo xwayland grim
+    # Density on sway, natively and through XWayland: its X server, its screenshots, its keys.
+    echo xwayland grim wtype
     group_packages lint
     ;;
   lint)
