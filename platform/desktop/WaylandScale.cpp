@@ -29,9 +29,9 @@ void OutputScale(void* data, wl_output*, int32_t factor)
 void OutputName(void*, wl_output*, const char*) { }
 void OutputDescription(void*, wl_output*, const char*) { }
 #endif
-const wl_output_listener outputListener {OutputGeometry, OutputMode, OutputDone, OutputScale,
+const wl_output_listener outputListener {OutputGeometry, OutputMode,       OutputDone, OutputScale,
 #ifdef WL_OUTPUT_NAME_SINCE_VERSION
-                                         OutputName, OutputDescription
+                                         OutputName,     OutputDescription
 #endif
 };
 
@@ -40,8 +40,8 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
     // The scale event came with version 2; later versions add only what is not asked here.
     if (std::strcmp(interface, wl_output_interface.name) != 0 || version < WL_OUTPUT_SCALE_SINCE_VERSION)
         return;
-    auto* output = static_cast<wl_output*>(
-        wl_registry_bind(registry, name, &wl_output_interface, WL_OUTPUT_SCALE_SINCE_VERSION));
+    auto* output =
+        static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, WL_OUTPUT_SCALE_SINCE_VERSION));
     auto* outputs = static_cast<Outputs*>(data);
     outputs->scale = std::max(outputs->scale, 1);
     wl_output_add_listener(output, &outputListener, outputs);

@@ -61,3 +61,36 @@ def test_whole_and_sharp_at_every_density(new_desktop, xft_dpi, env, density):
     # The place is the screen's pixels whatever scales the window (a factor's rounding aside).
     corner = desktop.outer_corner(window)
     assert abs(corner[0] - MAIN.left) <= 1 and abs(corner[1] - MAIN.top) <= 1, f"outer corner at {corner}"
+
+
+WITHOUT_LIBERATION = """<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "fonts.dtd">
+<fontconfig>
+  <include ignore_missing="yes">/etc/fonts/fonts.conf</include>
+  <selectfont><rejectfont><glob>*/liberation*/*</glob></rejectfont></selectfont>
+</fontconfig>
+"""
+
+
+@pytest.mark.parametrize("xft_dpi", [96, 144], ids=lambda dpi: f"{dpi}-dpi")
+def test_the_number_never_covers_the_figure(new_desktop, tmp_path, xft_dpi):
+    """Without the Liberation faces, DejaVu Serif stands in for Times New Roman, wider: the
+    widest number, 64, may reach the figure box but never covers a pixel of the figure."""
+    fonts = tmp_path / "fonts.conf"
+    fonts.write_text(WITHOUT_LIBERATION)
+    desktop = new_desktop(start=False)
+    desktop.run("xrdb", "-nocpp", "-merge", input=f"Xft.dpi: {xft_dpi}\n")
+    window = desktop.start(dict(desktop.env, FONTCONFIG_FILE=str(fonts)))
+    desktop.activate(window)
+    desktop.type("64")
+    desktop.key("Return")
+
+    def seen():
+        client, _ = desktop.geometry(window)
+        try:
+            return figure.measured(desktop.screenshot(), client, figure.FIGURES[64])
+        except AssertionError:
+            return None
+    desktop.settles(lambda: (lambda m: m and m["wrong"] == 0)(seen()))
+    result = seen()
+    assert result and result["wrong"] == 0 and result["grey"] == 0, f"the figure of 64 beside its number: {result}"

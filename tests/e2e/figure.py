@@ -86,10 +86,20 @@ def measured(screen, client, lines):
     screen's pixels), found by its bars: its size, its first bar's height, how many of its
     pixels are neither black nor white, and how many differ from the bars `lines` paint."""
     cx, cy, cw, ch = client
-    black = [(x, y) for y in range(cy, cy + ch) for x in range(cx + cw // 2, cx + cw) if screen.rgb(x, y) == BLACK]
-    assert black, "no bar on the screen"
-    left, top = min(x for x, _ in black) - 10, min(y for _, y in black) - 10
-    width = max(x for x, _ in black) + 11 - left
+    # A bar, even half of one, is a black run longer than any stroke of the number beside it.
+    runs = []
+    for y in range(cy, cy + ch):
+        x = cx + cw // 3
+        while x < cx + cw:
+            start = x
+            while x < cx + cw and screen.rgb(x, y) == BLACK:
+                x += 1
+            if x - start >= cw * 0.15:
+                runs.append((start, x, y))
+            x += 1
+    assert runs, "no bar on the screen"
+    left, top = min(a for a, _, _ in runs) - 10, min(y for _, _, y in runs) - 10
+    width = max(b for _, b, _ in runs) + 10 - left
     bottom = top + 10
     while bottom < cy + ch and screen.rgb(left + 1, bottom) in (BLACK, WHITE):
         bottom += 1

@@ -2,9 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every control where the layout puts it, scaled by the window font's line height over 13.
 // Run at 96 and at 144 dpi (QT_FONT_DPI), and with Qt's own factor of 2 (QT_SCALE_FACTOR, and
-// QT_SCREEN_SCALE_FACTORS, beneath which Qt halves the logical dpi). The places, sizes and fonts here are pinned on purpose,
-// as the windows are designed: an independent check on the .ui files. The windows' own frames
-// (place, size, fixed) are FormFrameTest's, read from the .ui files.
+// QT_SCREEN_SCALE_FACTORS, beneath which Qt halves the logical dpi). The places, sizes and fonts
+// here are pinned on purpose, as the windows are designed: an independent check on the .ui
+// files. The windows' own frames (place, size, fixed) are FormFrameTest's, read from the .ui files.
 #include "FreshStart.h"
 
 #include "hexagrams/HexagramPainter.h"
