@@ -25,15 +25,13 @@ void OutputScale(void* data, wl_output*, int32_t factor)
     auto* outputs = static_cast<Outputs*>(data);
     outputs->scale = std::max(outputs->scale, static_cast<int>(factor));
 }
-#ifdef WL_OUTPUT_NAME_SINCE_VERSION
-void OutputName(void*, wl_output*, const char*) { }
-void OutputDescription(void*, wl_output*, const char*) { }
-#endif
-const wl_output_listener outputListener {OutputGeometry, OutputMode,       OutputDone, OutputScale,
-#ifdef WL_OUTPUT_NAME_SINCE_VERSION
-                                         OutputName,     OutputDescription
-#endif
-};
+// Bound at version 2: the events of later versions never come.
+const wl_output_listener outputListener {.geometry = OutputGeometry,
+                                         .mode = OutputMode,
+                                         .done = OutputDone,
+                                         .scale = OutputScale,
+                                         .name = nullptr,
+                                         .description = nullptr};
 
 void Global(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t version)
 {
