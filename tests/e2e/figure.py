@@ -101,7 +101,7 @@ def measured(screen, client, lines):
     left, top = min(a for a, _, _ in runs) - 10, min(y for _, _, y in runs) - 10
     width = max(b for _, b, _ in runs) + 10 - left
     bottom = top + 10
-    while bottom < cy + ch and screen.rgb(left + 1, bottom) in (BLACK, WHITE):
+    while bottom < cy + ch and screen.rgb(left + 5, bottom) in (BLACK, WHITE):
         bottom += 1
     height = bottom - top
     bar = 0
