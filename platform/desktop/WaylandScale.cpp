@@ -8,11 +8,13 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
 struct Outputs {
     int scale = 0;
+    std::vector<wl_output*> bound;
 };
 
 void OutputGeometry(void*, wl_output*, int32_t, int32_t, int32_t, int32_t, int32_t, const char*, const char*, int32_t)
@@ -42,6 +44,7 @@ void Global(void* data, wl_registry* registry, uint32_t name, const char* interf
         static_cast<wl_output*>(wl_registry_bind(registry, name, &wl_output_interface, WL_OUTPUT_SCALE_SINCE_VERSION));
     auto* outputs = static_cast<Outputs*>(data);
     outputs->scale = std::max(outputs->scale, 1);
+    outputs->bound.push_back(output);
     wl_output_add_listener(output, &outputListener, outputs);
 }
 void GlobalRemove(void*, wl_registry*, uint32_t) { }
@@ -60,7 +63,10 @@ int WaylandOutputScale()
     // The first round trip lists the globals and binds the outputs, the second brings their scales.
     if (wl_display_roundtrip(display) < 0 || wl_display_roundtrip(display) < 0)
         outputs.scale = 0;
-    // Disconnecting frees what the connection made; nothing of it outlives this call.
+    // Disconnecting leaves the objects made on the connection to their makers.
+    for (wl_output* output : outputs.bound)
+        wl_output_destroy(output);
+    wl_registry_destroy(registry);
     wl_display_disconnect(display);
     return outputs.scale;
 }

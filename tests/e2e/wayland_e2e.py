@@ -324,21 +324,28 @@ def test_density_on_sway(program, scale, env, shell):
         app = subprocess.Popen([program], env=run_env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
         got_shell, client = poll(lambda: sway.client(MAIN.caption), "the main window on sway")
         assert got_shell == shell, f"the window is on {got_shell}"
-        sway.type("-k", "BackSpace", "-k", "BackSpace", "12", "-k", "Return")
+        # A new virtual keyboard's first key may come before its keymap: a Shift goes first.
+        sway.type("-k", "Shift_L", "-k", "BackSpace", "-k", "BackSpace", "12", "-k", "Return")
+        x11_enlarged = shell == "xwayland" and scale != 1
+        sharp = float(scale).is_integer() or qt_version(program) >= (6, 5)
 
         def measured():
             try:
                 return figure.measured(sway.screenshot(), client, figure.FIGURES[12])
             except AssertionError:
                 return None
-        poll(lambda: (lambda m: m and m["bar"] > 0)(measured()), "the figure of 12")
+        # Sharp, the figure is read as 12 pixel by pixel; else once it is there at all.
+        done = lambda m: m and (m["wrong"] == 0 if sharp and not x11_enlarged else m["bar"] > 0)
+        try:
+            poll(lambda: done(measured()), "the figure of 12", timeout=10)
+        except AssertionError:
+            pass  # what shows is checked below
         seen = measured()
-        x11_enlarged = shell == "xwayland" and scale != 1
+        assert seen, "no figure drawn"
         density = 1 if x11_enlarged else scale
         width, height = client[2], client[3]
         assert abs(width - round(MAIN.client_width * scale)) <= 4 * scale and \
             abs(height - round(MAIN.client_height * scale)) <= 4 * scale, f"window {width}x{height}"
-        sharp = float(scale).is_integer() or qt_version(program) >= (6, 5)
         if x11_enlarged:
             assert seen["bar"] == 30 * scale, f"figure through XWayland: {seen}"
         elif sharp:
