@@ -330,6 +330,10 @@ def test_density_on_sway(program, scale, env, shell):
         sharp = float(scale).is_integer() or qt_version(program) >= (6, 5)
 
         def measured():
+            # Read again each time: at a fractional scale the window takes its whole size once
+            # the compositor has told it the scale, after it first maps.
+            nonlocal client
+            _, client = sway.client(MAIN.caption)
             try:
                 return figure.measured(sway.screenshot(), client, figure.FIGURES[12])
             except AssertionError:
