@@ -124,12 +124,13 @@ class Sway:
         return Screen(subprocess.run(["grim", "-t", "ppm", "-"], env=self.env(), capture_output=True, check=True,
                                      timeout=30).stdout)
 
-    def client(self, title):
-        """The window's shell (xdg_shell or xwayland) and its client area in the output's pixels."""
+    def client(self, title, focused=False):
+        """The window's shell (xdg_shell or xwayland) and its client area in the output's pixels
+        (None until it is mapped, or, with `focused`, until it has the keyboard)."""
         found = []
 
         def walk(node):
-            if node.get("pid") and node["name"] == title:
+            if node.get("pid") and node["name"] == title and (node["focused"] or not focused):
                 r, w = node["rect"], node["window_rect"]
                 found.append((node["shell"], tuple(round(v * self.scale) for v in
                                                    (r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]))))
@@ -322,10 +323,9 @@ def test_density_on_sway(program, scale, env, shell):
     try:
         run_env = dict(sway.env(QT_QPA_PLATFORM=None, DISPLAY=sway.x_display()), **env)
         app = subprocess.Popen([program], env=run_env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
-        got_shell, client = poll(lambda: sway.client(MAIN.caption), "the main window on sway")
+        got_shell, client = poll(lambda: sway.client(MAIN.caption, focused=True), "the main window focused on sway",
+                                 timeout=30)
         assert got_shell == shell, f"the window is on {got_shell}"
-        # A new virtual keyboard's first key may come before its keymap: a Shift goes first.
-        sway.type("-k", "Shift_L", "-k", "BackSpace", "-k", "BackSpace", "12", "-k", "Return")
         x11_enlarged = shell == "xwayland" and scale != 1
         sharp = float(scale).is_integer() or qt_version(program) >= (6, 5)
 
@@ -340,10 +340,15 @@ def test_density_on_sway(program, scale, env, shell):
                 return None
         # Sharp, the figure is read as 12 pixel by pixel; else once it is there at all.
         done = lambda m: m and (m["wrong"] == 0 if sharp and not x11_enlarged else m["bar"] > 0)
-        try:
-            poll(lambda: done(measured()), "the figure of 12", timeout=10)
-        except AssertionError:
-            pass  # what shows is checked below
+        # A new virtual keyboard's first key may come before its keymap: a Shift goes first; and
+        # keys typed while a loaded machine is still mapping the window are typed once more.
+        for attempt in range(2):
+            sway.type("-k", "Shift_L", "-k", "BackSpace", "-k", "BackSpace", "12", "-k", "Return")
+            try:
+                poll(lambda: done(measured()), "the figure of 12", timeout=10)
+                break
+            except AssertionError:
+                pass  # what shows is checked below
         seen = measured()
         assert seen, "no figure drawn"
         density = 1 if x11_enlarged else scale
