@@ -131,6 +131,7 @@ void TForm::Place()
 
 void TForm::Loaded()
 {
+    layoutDpi_ = LayoutDpi(*this);
     scaleNumerator_ = QFontMetrics(font()).height();
     if (scaleNumerator_ != ScaleDenominator)
         ScaleChildren(this);
@@ -148,7 +149,11 @@ void TForm::ScaleChildren(QWidget* parent)
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->objectName().isEmpty() || child->objectName().startsWith(u"qt_"))
             continue;
-        const QRect g = child->geometry();
+        // Each scaling starts from the layout's own geometry, kept from the first.
+        static constexpr const char* LaidOut = "geksagraf_laid_out";
+        if (!child->property(LaidOut).isValid())
+            child->setProperty(LaidOut, child->geometry());
+        const QRect g = child->property(LaidOut).toRect();
         if (auto* label = qobject_cast<TLabel*>(child); label && label->AutoSize())
             child->move(scaled(g.x()), scaled(g.y()));
         else
@@ -156,6 +161,21 @@ void TForm::ScaleChildren(QWidget* parent)
         if (qobject_cast<TPanel*>(child))
             ScaleChildren(child);
     }
+}
+
+void TForm::Rescale()
+{
+    if (LayoutDpi(*this) == layoutDpi_)
+        return;
+    layoutDpi_ = LayoutDpi(*this);
+    ApplyFont();
+    // Labels with faces of their own scale them for the new screen too.
+    for (TLabel* label : findChildren<TLabel*>())
+        label->setFontHeight(label->FontHeight());
+    scaleNumerator_ = QFontMetrics(font()).height();
+    ScaleChildren(this);
+    if (borderStyle_ == bsSingle)
+        SetFixedWindowSize(this, ScaledClientSize());
 }
 
 void TForm::Show() { show(); }
@@ -187,6 +207,12 @@ bool TForm::event(QEvent* event)
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A window dragged to a screen of another dpi (Windows' per-monitor dpi, X11's screens)
+    // takes that screen's layout, as one made there would have.
+    if (!watchingScreen_ && windowHandle()) {
+        watchingScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &TForm::Rescale);
+    }
     if (!event->spontaneous())
         emit OnShow(this);
 }
