@@ -43,8 +43,30 @@ QFont ScaledFont(const QString& family, int heightAt96, const QWidget& widget)
     // Naming the installed face spares a font-database search for one that is not there.
     const QStringList substitutes = QFont::substitutes(family);
     QFont font(substitutes.isEmpty() ? family : substitutes.first());
-    font.setPixelSize(std::max(1, MulDiv(heightAt96, widget.logicalDpiY(), 96)));
+    font.setPixelSize(std::max(1, MulDiv(heightAt96, LayoutDpi(widget), 96)));
     return font;
+}
+
+int LayoutDpi(const QWidget& widget)
+{
+    // Where Qt scales the window itself (a Wayland output's scale, QT_SCALE_FACTOR,
+    // QT_SCREEN_SCALE_FACTORS), each of its pixels is already that many of the screen's. The
+    // dpi Qt lowers beside a screen's factor keeps point-sized fonts at their size; the layouts
+    // size theirs in pixels, which grow with the rest of the window.
+    const int dpi = widget.logicalDpiY();
+    return widget.devicePixelRatioF() > 1 ? std::max(dpi, 96) : dpi;
+}
+
+int WholeDeviceLength(int length, qreal devicePixelRatio)
+{
+    // A compositor scaling by a fraction resamples a buffer that is not a whole number of its
+    // pixels. 120 is the denominator of Wayland's fractional scales; eight steps reach any.
+    for (int candidate = length; candidate < length + 8; ++candidate) {
+        const qreal device = candidate * devicePixelRatio;
+        if (std::abs(device - std::round(device)) < 1.0 / 240)
+            return candidate;
+    }
+    return length;
 }
 
 int MulDiv(int v, int numerator, int denominator)

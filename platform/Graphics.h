@@ -15,5 +15,12 @@ void RegisterFontSubstitutes();
 // A face with a character height given in pixels at 96 dpi, scaled to the screen of `widget`.
 QFont ScaledFont(const QString& family, int heightAt96, const QWidget& widget);
 
+// The dpi a layout's fonts are scaled by on the screen of `widget` (ScaledFont): its logical
+// dpi, and never below 96 where Qt enlarges every pixel of the window already.
+int LayoutDpi(const QWidget& widget);
+
+// The least length from `length` up that is a whole number of device pixels at that ratio.
+int WholeDeviceLength(int length, qreal devicePixelRatio);
+
 // v * numerator / denominator, rounded half away from zero.
 int MulDiv(int v, int numerator, int denominator);

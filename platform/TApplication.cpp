@@ -38,15 +38,7 @@ TApplication::~TApplication() { Terminate(); }
 
 void TApplication::Initialize(const char* programName)
 {
-    // Layout pixels are device pixels: fonts follow the screen's dpi, and the
-    // forms scale positions by the font's line height themselves.
-    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
-    // Qt needs a UTF-8 locale and takes C.UTF-8 when none is set, warning on every start;
-    // a session that names no locale at all gets the same without the warning.
-    if (qEnvironmentVariableIsEmpty("LC_ALL") && qEnvironmentVariableIsEmpty("LC_CTYPE") &&
-        qEnvironmentVariableIsEmpty("LANG"))
-        qputenv("LC_CTYPE", "C.UTF-8");
-    ChooseWindowSystem();
+    PrepareWindowSystem();
     const char* silentBus = KeepOffSilentDesktopBus();
     argv_[0] = const_cast<char*>(programName);
     qt_ = std::make_unique<QApplication>(argc_, argv_);

@@ -19,7 +19,7 @@ public:
     TApplication();
     ~TApplication();
 
-    // Creates the Qt application with device pixels as the layout's pixels.
+    // Creates the Qt application on the window system the session suits (WindowSystem.h).
     // Nothing of the command line but the program's own name is passed on.
     void Initialize(const char* programName = "geksagraf");
 

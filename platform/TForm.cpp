@@ -10,8 +10,10 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "Graphics.h"
 #include "platform/desktop/FixedWindowSize.h"
 #include "platform/desktop/Placement.h"
+#include "TImage.h"
 #include "TLabel.h"
 #include "TPanel.h"
 
@@ -92,13 +94,11 @@ void TForm::ApplyFrame()
         flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
     if (borderIcons_ & biMinimize)
         flags |= Qt::WindowMinimizeButtonHint;
-    const QSize client(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator),
-                       MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator));
     const bool wasVisible = isVisible();
     switch (borderStyle_) {
     case bsSingle:
         setWindowFlags(flags | Qt::WindowTitleHint);
-        SetFixedWindowSize(this, client);
+        SetFixedWindowSize(this, ScaledClientSize());
         break;
     }
     Place();
@@ -106,11 +106,22 @@ void TForm::ApplyFrame()
         show();
 }
 
+QSize TForm::ScaledClientSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return {WholeDeviceLength(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator), ratio),
+            WholeDeviceLength(MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator), ratio)};
+}
+
 void TForm::Place()
 {
     // The frame counts once the window system has told it, after the window is first shown.
     const QMargins frame = windowHandle() ? windowHandle()->frameMargins() : QMargins();
-    const QRect outer(left_, top_, width() + frame.left() + frame.right(), height() + frame.top() + frame.bottom());
+    // The place is the screen's own pixels, as the layout's fonts follow the screen's dpi:
+    // where Qt enlarges the window by a factor, the place is divided by it.
+    const qreal ratio = devicePixelRatioF();
+    const QRect outer(qRound(left_ / ratio), qRound(top_ / ratio), width() + frame.left() + frame.right(),
+                      height() + frame.top() + frame.bottom());
     const QScreen* screen = QGuiApplication::screenAt(outer.topLeft());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
@@ -120,9 +131,14 @@ void TForm::Place()
 
 void TForm::Loaded()
 {
+    layoutDpi_ = LayoutDpi(*this);
     scaleNumerator_ = QFontMetrics(font()).height();
     if (scaleNumerator_ != ScaleDenominator)
         ScaleChildren(this);
+    // A label sized to a text in a face wider than the one laid out (a stand-in serif) may
+    // reach a picture beside it: the picture stays whole above it.
+    for (QWidget* image : findChildren<TImage*>())
+        image->raise();
     loaded_ = true;
     ApplyFrame();
 }
@@ -133,7 +149,11 @@ void TForm::ScaleChildren(QWidget* parent)
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->objectName().isEmpty() || child->objectName().startsWith(u"qt_"))
             continue;
-        const QRect g = child->geometry();
+        // Each scaling starts from the layout's own geometry, kept from the first.
+        static constexpr const char* LaidOut = "geksagraf_laid_out";
+        if (!child->property(LaidOut).isValid())
+            child->setProperty(LaidOut, child->geometry());
+        const QRect g = child->property(LaidOut).toRect();
         if (auto* label = qobject_cast<TLabel*>(child); label && label->AutoSize())
             child->move(scaled(g.x()), scaled(g.y()));
         else
@@ -141,6 +161,21 @@ void TForm::ScaleChildren(QWidget* parent)
         if (qobject_cast<TPanel*>(child))
             ScaleChildren(child);
     }
+}
+
+void TForm::Rescale()
+{
+    if (LayoutDpi(*this) == layoutDpi_)
+        return;
+    layoutDpi_ = LayoutDpi(*this);
+    ApplyFont();
+    // Labels with faces of their own scale them for the new screen too.
+    for (TLabel* label : findChildren<TLabel*>())
+        label->setFontHeight(label->FontHeight());
+    scaleNumerator_ = QFontMetrics(font()).height();
+    ScaleChildren(this);
+    if (borderStyle_ == bsSingle)
+        SetFixedWindowSize(this, ScaledClientSize());
 }
 
 void TForm::Show() { show(); }
@@ -160,12 +195,24 @@ bool TForm::event(QEvent* event)
     // The window manager has framed the window: now it is known whether the frame fits too.
     if (event->type() == QEvent::Move && loaded_ && !framePlaced_ && isVisible())
         Place();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
+    // A Wayland compositor tells a fractional scale once the window is shown: the size is
+    // made whole at it.
+    if (event->type() == QEvent::DevicePixelRatioChange && loaded_ && borderStyle_ == bsSingle)
+        SetFixedWindowSize(this, ScaledClientSize());
+#endif
     return QWidget::event(event);
 }
 
 void TForm::showEvent(QShowEvent* event)
 {
     QWidget::showEvent(event);
+    // A window dragged to a screen of another dpi (Windows' per-monitor dpi, X11's screens)
+    // takes that screen's layout, as one made there would have.
+    if (!watchingScreen_ && windowHandle()) {
+        watchingScreen_ = true;
+        connect(windowHandle(), &QWindow::screenChanged, this, &TForm::Rescale);
+    }
     if (!event->spontaneous())
         emit OnShow(this);
 }

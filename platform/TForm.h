@@ -69,7 +69,8 @@ public:
     QString Icon() const { return icon_; }
     void setIcon(const QString& resource) { icon_ = resource; }
 
-    // The ratio by which Loaded scaled the layout: the window font's line height over 13.
+    // The ratio by which the layout is scaled: the window font's line height over 13. A window
+    // moved to a screen of another density is scaled again, from its layout, for that one.
     int ScaleNumerator() const { return scaleNumerator_; }
     static constexpr int ScaleDenominator = 13;
 
@@ -95,8 +96,10 @@ protected:
 private:
     void ApplyFont();
     void ApplyFrame();
+    QSize ScaledClientSize() const;  // the layout's client area, a whole number of device pixels
     void Place();
     void ScaleChildren(QWidget* parent);
+    void Rescale();  // for the density of the screen the window is on now
 
     int left_ = 0;
     int top_ = 0;
@@ -111,7 +114,9 @@ private:
     bool dialog_ = false;
     QString icon_;
     int scaleNumerator_ = ScaleDenominator;
+    int layoutDpi_ = 0;  // the dpi the fonts are scaled for
     bool loaded_ = false;
+    bool watchingScreen_ = false;
     bool framePlaced_ = false;
 };
 

@@ -26,13 +26,23 @@ void TImage::setPicture(const QString& resource)
     update();
 }
 
+QSize TImage::DeviceSize() const
+{
+    const qreal ratio = devicePixelRatioF();
+    return {qRound(width() * ratio), qRound(height() * ratio)};
+}
+
 TCanvas* TImage::Canvas()
 {
-    if (!canvas_) {
-        bitmap_ = QImage(size(), QImage::Format_RGB32);
+    // The bitmap holds the screen's own pixels, so that a figure drawn on it is never resampled;
+    // a new size or density makes a new one, which the next drawing fills.
+    if (bitmap_.size() != DeviceSize()) {
+        bitmap_ = QImage(DeviceSize(), QImage::Format_RGB32);
+        bitmap_.setDevicePixelRatio(devicePixelRatioF());
         bitmap_.fill(Qt::white);
-        canvas_ = std::make_unique<TCanvas>(bitmap_, [this] { update(); });
     }
+    if (!canvas_)
+        canvas_ = std::make_unique<TCanvas>(bitmap_, [this] { update(); });
     return canvas_.get();
 }
 
@@ -42,6 +52,11 @@ void TImage::paintEvent(QPaintEvent*)
     const QImage* picture = jpeg_ ? &jpeg_->Bitmap() : &bitmap_;
     if (picture->isNull()) {
         painter.fillRect(rect(), palette().window());
+        return;
+    }
+    if (picture == &bitmap_) {
+        // Pixel for pixel: the bitmap is the control's size in the screen's pixels already.
+        painter.drawImage(QPointF(0, 0), bitmap_);
         return;
     }
     if (stretch_) {

@@ -26,18 +26,22 @@ public:
     // A JPEG compiled into the program, by resource path.
     void setPicture(const QString& resource);
 
-    // The first call creates a bitmap of the control's size; later calls reuse it.
+    // A bitmap of the control's size in the screen's pixels: made by the first call, and again
+    // by the first after the control's size or the screen's density changed.
     TCanvas* Canvas();
     const QImage& Bitmap() const { return bitmap_; }
     TJPEGImage* Jpeg() { return jpeg_ ? &*jpeg_ : nullptr; }
 
-    int Width() const { return width(); }
-    int Height() const { return height(); }
+    // In the screen's pixels, which the canvas draws in.
+    int Width() const { return DeviceSize().width(); }
+    int Height() const { return DeviceSize().height(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    QSize DeviceSize() const;
+
     bool stretch_ = false;
     QString pictureSource_;
     std::optional<TJPEGImage> jpeg_;

@@ -27,6 +27,8 @@ group_packages() {
     echo libjpeg62-turbo-dev fonts-liberation fonts-dejavu-core
     # The start asks the desktop's bus with a deadline before Qt does (libdbus, which Qt uses too).
     echo libdbus-1-dev
+    # A Wayland session's scale is asked of the compositor before Qt picks Wayland or X11.
+    echo libwayland-dev
     ;;
   check)
     # GoogleTest, and the system's Python, which configuring the tests asks for.
@@ -52,6 +54,8 @@ group_packages() {
     echo orca x11-xserver-utils
     # The Wayland tests: headless compositors, one stacking and one tiling, and Qt's Wayland plugin.
     echo weston sway qt6-wayland
+    # Density on sway, natively and through XWayland: its X server, its screenshots, its keys.
+    echo xwayland grim wtype
     group_packages lint
     ;;
   lint)

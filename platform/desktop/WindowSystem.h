@@ -1,8 +1,33 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Which of the desktop's window systems the program opens its windows on.
+// What the program asks of Qt through the environment before the Qt application exists: the
+// window system it opens its windows on and who scales them. Every variable is set only where
+// the behaviour it works around would show, and never where the user has set it already.
 #pragma once
 
-// Before the Qt application exists: X11 where a Wayland session offers it too (XWayland) and
-// the user has not chosen a platform, because only X11 lets a window keep its laid-out place.
-void ChooseWindowSystem();
+#include <QByteArray>
+#include <QList>
+
+#include <functional>
+
+struct EnvironmentSetting {
+    const char* name;
+    QByteArray value;
+    friend bool operator==(const EnvironmentSetting& a, const EnvironmentSetting& b)
+    {
+        return QByteArray(a.name) == b.name && a.value == b.value;
+    }
+};
+
+// The session as the start sees it: the environment, and the largest scale a Wayland output
+// asks for (0: none is known). The scale is asked only of a session offering X11 beside Wayland.
+struct StartSession {
+    std::function<QByteArray(const char*)> variable;
+    std::function<int()> waylandScale;
+};
+
+// The settings the session needs, in the order they are to be made.
+QList<EnvironmentSetting> WindowSystemSettings(const StartSession& session);
+
+// Makes those settings for the process's own session (WaylandScale.h asks the compositor).
+void PrepareWindowSystem();

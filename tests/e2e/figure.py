@@ -79,3 +79,42 @@ def none_drawn(desktop, window):
     """Whether no figure shows (within a short wait for one that is late)."""
     point = gap(desktop, window)
     return desktop.settles(lambda: desktop.screenshot().rgb(*point) not in (BLACK, WHITE))
+
+
+def measured(screen, client, lines):
+    """The figure box inside the window's client area `client` (x, y, width, height, in the
+    screen's pixels), found by its bars: its size, its first bar's height, how many of its
+    pixels are neither black nor white, and how many differ from the bars `lines` paint."""
+    cx, cy, cw, ch = client
+    # A bar, even half of one, is a black run longer than any stroke of the number beside it.
+    runs = []
+    for y in range(cy, cy + ch):
+        x = cx + cw // 3
+        while x < cx + cw:
+            start = x
+            while x < cx + cw and screen.rgb(x, y) == BLACK:
+                x += 1
+            if x - start >= cw * 0.15:
+                runs.append((start, x, y))
+            x += 1
+    assert runs, "no bar on the screen"
+    left, top = min(a for a, _, _ in runs) - 10, min(y for _, _, y in runs) - 10
+    width = max(b for _, b, _ in runs) + 10 - left
+    bottom = top + 10
+    while bottom < cy + ch and screen.rgb(left + 5, bottom) in (BLACK, WHITE):
+        bottom += 1
+    height = bottom - top
+    bar = 0
+    while screen.rgb(left + 20, top + 10 + bar) == BLACK:
+        bar += 1
+    half, grey, wrong = width // 2, 0, 0
+    for y in range(height):
+        k, row = divmod(y - 10, 40)
+        spans = []
+        if 0 <= k < 6 and row < 30:
+            spans = [(10, width - 10)] if lines[k] == WHOLE else [(10, half - 20), (half + 20, width - 10)]
+        for x in range(width):
+            pixel = screen.rgb(left + x, top + y)
+            grey += pixel not in (BLACK, WHITE)
+            wrong += pixel != (BLACK if any(a <= x < b for a, b in spans) else WHITE)
+    return {"box": (width, height), "bar": bar, "grey": grey, "wrong": wrong}

@@ -10,6 +10,7 @@ maximise request, as Qt's title bar makes it, leaves them at their size and the 
 About window each time it is shown again.
 """
 import json
+import math
 import os
 import pwd
 import shutil
@@ -19,6 +20,7 @@ import threading
 
 import pytest
 
+import figure
 from accessibility import poll
 from desktop import BLACK, Screen
 from forms import ABOUT, MAIN
@@ -70,7 +72,8 @@ class Sway:
     """sway on its headless backend. sway will not run as root: when the tests do, as CI's do, it
     runs as nobody, and the programs under test (root) reach its socket all the same."""
 
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, scale=1, xwayland=False):
+        self.scale = scale
         self.runtime = tempfile.mkdtemp(prefix="geksagraf-sway-")
         os.chmod(self.runtime, 0o700)
         as_user = []
@@ -80,7 +83,8 @@ class Sway:
             as_user = ["setpriv", f"--reuid={nobody.pw_uid}", f"--regid={nobody.pw_gid}", "--clear-groups"]
         config = os.path.join(self.runtime, "config")
         with open(config, "w") as f:
-            f.write(f"output HEADLESS-1 resolution {width}x{height}\n")
+            f.write(f"output HEADLESS-1 resolution {width}x{height} scale {scale}\n")
+            f.write(f"xwayland {'enable' if xwayland else 'disable'}\n")
         env = {"PATH": os.environ["PATH"], "HOME": self.runtime, "XDG_RUNTIME_DIR": self.runtime,
                "WLR_BACKENDS": "headless", "WLR_RENDERER": "pixman", "WLR_LIBINPUT_NO_DEVICES": "1"}
         self.process = subprocess.Popen([*as_user, "sway", "--config", config], env=env, cwd=self.runtime,
@@ -106,6 +110,37 @@ class Sway:
     def ask(self, *args):
         return subprocess.run(["swaymsg", "--socket", self.ipc, *args], capture_output=True, text=True,
                               check=True, timeout=30).stdout
+
+    def x_display(self):
+        """The display of sway's XWayland, as sway gives it to what it starts."""
+        found = os.path.join(self.runtime, "display")
+        # XWayland lets in only sway's own user: the programs under test (root, in CI) too.
+        let_in = f"xhost +si:localuser:{pwd.getpwuid(os.geteuid()).pw_name}"
+        self.ask("exec", f"{let_in} > /dev/null && echo $DISPLAY > {found}.new && mv {found}.new {found}")
+        return poll(lambda: os.path.exists(found) and open(found).read().strip(), "XWayland's display")
+
+    def screenshot(self):
+        """The output in its own pixels."""
+        return Screen(subprocess.run(["grim", "-t", "ppm", "-"], env=self.env(), capture_output=True, check=True,
+                                     timeout=30).stdout)
+
+    def client(self, title, focused=False):
+        """The window's shell (xdg_shell or xwayland) and its client area in the output's pixels
+        (None until it is mapped, or, with `focused`, until it has the keyboard)."""
+        found = []
+
+        def walk(node):
+            if node.get("pid") and node["name"] == title and (node["focused"] or not focused):
+                r, w = node["rect"], node["window_rect"]
+                found.append((node["shell"], tuple(round(v * self.scale) for v in
+                                                   (r["x"] + w["x"], r["y"] + w["y"], w["width"], w["height"]))))
+            for child in node.get("nodes", []) + node.get("floating_nodes", []):
+                walk(child)
+        walk(json.loads(self.ask("-t", "get_tree")))
+        return found[0] if found else None
+
+    def type(self, *args):
+        subprocess.run(["wtype", "-d", "40", *args], env=self.env(), check=True, timeout=30, capture_output=True)
 
     def views(self):
         """{title: (kind, (width, height))} of every window on the compositor, kind being
@@ -255,3 +290,81 @@ def test_fixed_size_windows_float_on_a_tiling_compositor(pytestconfig, program, 
     mapped = events.closed()
     assert [kind for _, kind in mapped] == ["floating_con"] * 4, f"as sway held them: {mapped}"
     assert [name for name, _ in mapped] == [MAIN.caption] * 2 + [ABOUT.caption] * 2, mapped
+
+
+def qt_version(program):
+    """The version of the Qt the program runs on, from its library's file name."""
+    linked = subprocess.run(["ldd", program], capture_output=True, text=True, check=True).stdout
+    library = next(line.split("=>")[1].split()[0] for line in linked.splitlines() if "libQt6Core.so" in line)
+    return tuple(int(part) for part in os.path.realpath(library).rsplit(".so.", 1)[1].split(".")[:2])
+
+
+# (scale, how the window system is chosen, the shell the window should be on)
+DENSITIES = [
+    pytest.param(1, {}, "xwayland", id="1-XWayland-chosen"),
+    pytest.param(1.25, {}, "xdg_shell", id="1.25-Wayland-chosen"),
+    pytest.param(1.5, {}, "xdg_shell", id="1.5-Wayland-chosen"),
+    pytest.param(2, {}, "xdg_shell", id="2-Wayland-chosen"),
+    pytest.param(1, {"QT_QPA_PLATFORM": "wayland"}, "xdg_shell", id="1-Wayland"),
+    pytest.param(2, {"QT_QPA_PLATFORM": "xcb"}, "xwayland", id="2-XWayland-by-the-user"),
+]
+
+
+@pytest.mark.parametrize("scale, env, shell", DENSITIES)
+def test_density_on_sway(program, scale, env, shell):
+    """A session offering X11 beside Wayland: on X11 (XWayland) at scale 1, where the window keeps
+    its place, and on Wayland above it, drawn at the output's density rather than enlarged by
+    the compositor. The window is its layout times the scale, and the figure is sharp wherever
+    it reaches the screen pixel for pixel: at whole scales, and at fractional ones where Qt
+    speaks Wayland's fractional scale (6.5 and later; before, Qt draws at the next whole scale
+    and the compositor shrinks the picture). A user's QT_QPA_PLATFORM=xcb holds, enlarged."""
+    sway = Sway(width=1920, height=1200, scale=scale, xwayland=True)
+    app = None
+    try:
+        run_env = dict(sway.env(QT_QPA_PLATFORM=None, DISPLAY=sway.x_display()), **env)
+        app = subprocess.Popen([program], env=run_env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+        got_shell, client = poll(lambda: sway.client(MAIN.caption, focused=True), "the main window focused on sway",
+                                 timeout=30)
+        assert got_shell == shell, f"the window is on {got_shell}"
+        x11_enlarged = shell == "xwayland" and scale != 1
+        sharp = float(scale).is_integer() or qt_version(program) >= (6, 5)
+
+        def measured():
+            # Read again each time: at a fractional scale the window takes its whole size once
+            # the compositor has told it the scale, after it first maps.
+            nonlocal client
+            _, client = sway.client(MAIN.caption)
+            try:
+                return figure.measured(sway.screenshot(), client, figure.FIGURES[12])
+            except AssertionError:
+                return None
+        # Sharp, the figure is read as 12 pixel by pixel; else once it is there at all.
+        done = lambda m: m and (m["wrong"] == 0 if sharp and not x11_enlarged else m["bar"] > 0)
+        # A new virtual keyboard's first key may come before its keymap: a Shift goes first; and
+        # keys typed while a loaded machine is still mapping the window are typed once more.
+        for attempt in range(2):
+            sway.type("-k", "Shift_L", "-k", "BackSpace", "-k", "BackSpace", "12", "-k", "Return")
+            try:
+                poll(lambda: done(measured()), "the figure of 12", timeout=10)
+                break
+            except AssertionError:
+                pass  # what shows is checked below
+        seen = measured()
+        assert seen, "no figure drawn"
+        density = 1 if x11_enlarged else scale
+        width, height = client[2], client[3]
+        assert abs(width - round(MAIN.client_width * scale)) <= 4 * scale and \
+            abs(height - round(MAIN.client_height * scale)) <= 4 * scale, f"window {width}x{height}"
+        if x11_enlarged:
+            assert seen["bar"] == 30 * scale, f"figure through XWayland: {seen}"
+        elif sharp:
+            assert seen["bar"] == 30 and seen["grey"] == 0 and seen["wrong"] == 0, f"figure at {density}: {seen}"
+        else:
+            # Drawn at the next whole scale, its bars 30 of those pixels, and shrunk to this one.
+            assert abs(seen["bar"] - 30 * scale / math.ceil(scale)) <= 1, f"figure at {scale}: {seen}"
+        assert app.poll() is None, "the program ended"
+    finally:
+        if app:
+            app.kill()
+            app.wait()
+        sway.close()

@@ -14,8 +14,10 @@ void FailOnWarnings(QtMsgType type, const QMessageLogContext&, const QString& me
 {
     if (type == QtDebugMsg || type == QtInfoMsg)
         return;
-    // The offscreen platform has no window stack to raise a window in.
-    if (message == u"This plugin does not support raise()")
+    // The offscreen platform has no window stack to raise a window in, and no window manager
+    // to tell a shown window's new fixed size (a window moved to a screen of another dpi).
+    if (message == u"This plugin does not support raise()" ||
+        message == u"This plugin does not support propagateSizeHints()")
         return;
     ADD_FAILURE() << "Qt said: " << message.toStdString();
 }

@@ -72,9 +72,12 @@ TEST_P(FormFrame, SizedAndPlacedAsItsLayoutSays)
     EXPECT_EQ(form->objectName(), ui.name);
 
     const int line = form->ScaleNumerator();
-    const QSize client(MulDiv(ui.numbers.at("ClientWidth"), line, TForm::ScaleDenominator),
-                       MulDiv(ui.numbers.at("ClientHeight"), line, TForm::ScaleDenominator));
-    const QPoint outer(ui.numbers.at("Left"), ui.numbers.at("Top"));  // not scaled
+    // Where Qt enlarges each pixel by a factor, the size is a whole number of the screen's
+    // pixels, and the place is the screen's pixels still, so divided by it.
+    const qreal ratio = form->devicePixelRatio();
+    const QSize client(WholeDeviceLength(MulDiv(ui.numbers.at("ClientWidth"), line, TForm::ScaleDenominator), ratio),
+                       WholeDeviceLength(MulDiv(ui.numbers.at("ClientHeight"), line, TForm::ScaleDenominator), ratio));
+    const QPoint outer(qRound(ui.numbers.at("Left") / ratio), qRound(ui.numbers.at("Top") / ratio));
     auto expectFrame = [&](const char* when) {
         SCOPED_TRACE(when);
         EXPECT_EQ(form->size(), client);

@@ -1,9 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every control where the layout puts it, scaled by the window font's line height over 13.
-// Run at 96 and at 144 dpi (QT_FONT_DPI). The places, sizes and fonts here are pinned on purpose,
-// as the windows are designed: an independent check on the .ui files. The windows' own frames
-// (place, size, fixed) are FormFrameTest's, read from the .ui files.
+// Run at 96 and at 144 dpi (QT_FONT_DPI), and with Qt's own factor of 2 (QT_SCALE_FACTOR, and
+// QT_SCREEN_SCALE_FACTORS, beneath which Qt halves the logical dpi). The places, sizes and fonts
+// here are pinned on purpose, as the windows are designed: an independent check on the .ui
+// files. The windows' own frames (place, size, fixed) are FormFrameTest's, read from the .ui files.
 #include "FreshStart.h"
 
 #include "hexagrams/HexagramPainter.h"
@@ -28,7 +29,8 @@ int Scaled(int v, int line) { return MulDiv(v, line, TForm::ScaleDenominator); }
 
 void ExpectLayout(TForm& form, std::initializer_list<Placed> controls)
 {
-    const int dpi = form.logicalDpiY();
+    const int dpi = LayoutDpi(form);
+    EXPECT_EQ(dpi, form.devicePixelRatio() > 1 ? 96 : form.logicalDpiY());
     EXPECT_EQ(form.font().pixelSize(), MulDiv(11, dpi, 96));
     const int line = QFontMetrics(form.font()).height();
     if (dpi == 96) {
@@ -64,7 +66,7 @@ TEST_F(Layout, MainWindow)
                              {"ValueLabel", {40, 53, 0, 0}},
                              {"AboutButton", {8, 104, 113, 25}}});
 
-    const int dpi = MainForm->logicalDpiY();
+    const int dpi = LayoutDpi(*MainForm);
     EXPECT_EQ(MainForm->ValueLabel->font().pixelSize(), MulDiv(133, dpi, 96));
     EXPECT_EQ(QFontInfo(MainForm->ValueLabel->font()).family(), u"Liberation Serif"_s);
     EXPECT_EQ(QFontInfo(MainForm->font()).family(), u"DejaVu Sans"_s);
@@ -90,8 +92,12 @@ TEST_F(Layout, FigureFollowsTheScaledBoxWidth)
     ASSERT_TRUE(QTest::qWaitForWindowExposed(MainForm));
     MainForm->ShowButton->click();
     const QImage& bitmap = MainForm->DrawBox->Bitmap();
-    const int w = MainForm->DrawBox->width();
-    EXPECT_EQ(bitmap.size(), MainForm->DrawBox->size());
+    // In the screen's pixels, however many of them Qt's factor makes of each of the layout's.
+    const qreal ratio = MainForm->devicePixelRatio();
+    EXPECT_EQ(bitmap.size(), MainForm->DrawBox->size() * ratio);
+    EXPECT_EQ(bitmap.devicePixelRatio(), ratio);
+    const int w = bitmap.width();
+    EXPECT_EQ(w, MainForm->DrawBox->Width());
     const int right = w - FigureMargin;  // number 1: whole bars up to the margin
     EXPECT_EQ(bitmap.pixel(right - 1, BarTop(0)) & 0xFFFFFF, 0u);
     EXPECT_EQ(bitmap.pixel(right, BarTop(0)) & 0xFFFFFF, 0xFFFFFFu);
@@ -109,7 +115,7 @@ TEST_F(Layout, AboutWindow)
                               {"Image2", {192, 64, 209, 121}}});
     EXPECT_EQ(AboutForm->windowTitle(), u"О программе"_s);
     EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_s);
-    EXPECT_EQ(AboutForm->Label2->font().pixelSize(), MulDiv(19, AboutForm->logicalDpiY(), 96));
+    EXPECT_EQ(AboutForm->Label2->font().pixelSize(), MulDiv(19, LayoutDpi(*AboutForm), 96));
 
     // The credit and the year fit their places.
     const int line = AboutForm->ScaleNumerator();
