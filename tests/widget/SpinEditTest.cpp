@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -285,6 +286,63 @@ TEST_F(SpinEditField, HoldingAnArrowRepeatsAfter400ThenEvery100Ms)
     }
     QTest::mouseRelease(field->UpButton(), Qt::LeftButton);
     EXPECT_FALSE(repeat->isActive());  // stops on release
+}
+
+// A held arrow steps only while it is down: slid off, it stops stepping, and back on it, it goes on;
+// shown up while the button is still held (as a grab lost to another window leaves it), it steps no more.
+TEST_F(SpinEditField, HeldArrowStepsOnlyWhileItIsDown)
+{
+    QTimer* repeat = field->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).first();
+    int ticks = 0;
+    QObject::connect(repeat, &QTimer::timeout, [&] { ++ticks; });
+    QToolButton* up = field->UpButton();
+    const auto slide = [up](QPoint to) {
+        QMouseEvent moved(QEvent::MouseMove, to, up->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(up, &moved);
+    };
+    // Three of the repeat's turns pass, counted as they come, however late a loaded machine runs them.
+    const auto threeTurns = [&] {
+        const int from = ticks;
+        return !repeat->isActive() || QTest::qWaitFor([&] { return ticks >= from + 3; }, 10000);
+    };
+
+    field->setText(u"1"_s);
+    QTest::mousePress(up, Qt::LeftButton);
+    ASSERT_EQ(field->Value(), 2);
+    slide(QPoint(up->width() + 20, up->height() / 2));
+    ASSERT_FALSE(up->isDown());
+    ASSERT_TRUE(threeTurns());
+    EXPECT_EQ(field->Value(), 2) << "stepped with the pointer off the arrow";
+
+    slide(QPoint(up->width() / 2, up->height() / 2));
+    ASSERT_TRUE(up->isDown());
+    EXPECT_EQ(field->Value(), 3) << "the step that comes with the arrow going down again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->Value() == 4; }, 10000));
+
+    up->setDown(false);
+    ASSERT_TRUE(repeat->isActive());
+    const int value = field->Value();
+    ASSERT_TRUE(threeTurns());
+    EXPECT_EQ(field->Value(), value) << "stepped with the arrow up";
+    QTest::mouseRelease(up, Qt::LeftButton);
+}
+
+// Inside a two-pixel inset the arrows share the height; an odd pixel goes to the upper arrow.
+TEST_F(SpinEditField, ArrowsSplitTheInnerHeightUpperFirst)
+{
+    for (int height : {21, 22, 23, 33}) {
+        SCOPED_TRACE("field height " + std::to_string(height));
+        field->resize(49, height);
+        const QRect up = field->UpButton()->geometry();
+        const QRect down = field->DownButton()->geometry();
+        const int inner = height - 4;
+        EXPECT_EQ(up.top(), 2);
+        EXPECT_EQ(up.height(), (inner + 1) / 2);
+        EXPECT_EQ(down.top(), up.bottom() + 1);
+        EXPECT_EQ(down.height(), inner / 2);
+        EXPECT_EQ(up.left(), down.left());
+        EXPECT_EQ(up.right(), field->width() - 3);
+    }
 }
 
 TEST_F(SpinEditField, FocusOtherThanByMouseSelectsAll)
