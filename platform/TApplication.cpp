@@ -11,9 +11,11 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/desktop/DesktopBus.h"
+#include "platform/desktop/Headroom.h"
 #include "Graphics.h"
 #include "platform/desktop/ScreenDepth.h"
 #include "TForm.h"
@@ -46,6 +48,14 @@ TApplication::~TApplication()
 
 void TApplication::Initialize(const char* programName)
 {
+    // Short of memory or threads, the libraries beneath Qt crash or hang: say why and stop first.
+    const char* slash = std::strrchr(programName, '/');
+    const char* name = slash ? slash + 1 : programName;
+    if (!HasHeadroomToStart()) {
+        SayOutOfMemory(name);
+        std::exit(EXIT_FAILURE);
+    }
+    EndWhenOutOfMemory(name);
     // Layout pixels are device pixels: fonts follow the screen's dpi, and the
     // forms scale positions by the font's line height themselves.
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
