@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/Beep.h"
 #include "platform/Keys.h"
+#include "platform/SysUtils.h"
 #include "platform/TSpinEdit.h"
 
 #include "QtPrint.h"
@@ -182,7 +183,7 @@ TEST_F(SpinEditField, EditingKeysEditWhateverTextTheyCarry)
 
 TEST_F(SpinEditField, PasteAndCutTakeAnyText)
 {
-    const QString texts[] = {u"  $3F"_s, u"abc"_s, u"\u0661\u0662"_s, u"+7"_s, QString(100000, u'7')};
+    const QString texts[] = {u"  $3F"_s, u"abc"_s, u"\u0661\u0662"_s, u"+7"_s, QString(TSpinEdit::MaxTextLength, u'7')};
     for (const QString& t : texts) {
         SCOPED_TRACE("pasted " + Quoted(t));
         changes.clear();
@@ -199,6 +200,71 @@ TEST_F(SpinEditField, PasteAndCutTakeAnyText)
     EXPECT_EQ(field->Text(), QString());
     EXPECT_EQ(changes, std::vector<QString> {QString()});
     EXPECT_EQ(QApplication::clipboard()->text(), u"123"_s);
+}
+
+// However long a pasted text, the field holds no more than its bound, and converts as the whole
+// text does: any number of leading spaces or zeros, or a text that is no number.
+TEST_F(SpinEditField, HugePastesAreBoundedAndConvertAsTheyWere)
+{
+    // Ten megabytes where the length is what is tried; beyond the bound, any length is alike.
+    const int ten = 10'000'000;
+    const int longer = 100'000;
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"digits", QString(ten, u'7')},
+        {"spaces, then 7", QString(ten, u' ') + u"7"_s},
+        {"spaces, then junk", QString(longer, u' ') + u"7a"_s},
+        {"zeros, then 42", QString(longer, u'0') + u"42"_s},
+        {"spaces, +, zeros, 12", u"   +"_s + QString(longer, u'0') + u"12"_s},
+        {"spaces, 0x, zeros, 3F", u" 0x"_s + QString(longer, u'0') + u"3F"_s},
+        {"$, zeros, 40", u"$"_s + QString(longer, u'0') + u"40"_s},
+        {"zeros, then x5", QString(longer, u'0') + u"x5"_s},
+        {"zeros alone", QString(longer, u'0')},
+        {"spaces alone", QString(longer, u' ')},
+        {"spaces and zeros, then a letter", QString(longer / 2, u' ') + QString(longer / 2, u'0') + u"a"_s},
+        {"a number, then spaces", u"12"_s + QString(longer, u' ')},
+        {"letters", QString(longer, u'a')},
+        {"one past the bound", QString(TSpinEdit::MaxTextLength, u' ') + u"9"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int whole = 0;
+        const bool converts = TryStrToInt(c.text, whole);
+        changes.clear();
+        Paste(c.text);
+        const QString held = field->Text();
+        EXPECT_LE(held.size(), TSpinEdit::MaxTextLength);
+        int value = 0;
+        EXPECT_EQ(TryStrToInt(held, value), converts) << Quoted(held.left(40));
+        if (converts)
+            EXPECT_EQ(value, whole);
+        EXPECT_EQ(changes.size(), 1u) << "one change for one paste";
+        EXPECT_EQ(field->cursorPosition(), held.size());
+    }
+    const QString fits(TSpinEdit::MaxTextLength, u'5');
+    Paste(fits);
+    EXPECT_EQ(field->Text(), fits) << "a text within the bound is held as it is";
+}
+
+// However long the typing goes on, Undo keeps a bounded number of edits, and the caret stays where
+// the typing left it when the older ones are forgotten.
+TEST_F(SpinEditField, UndoKeepsABoundedNumberOfEdits)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->setText(u"1"_s);
+    for (int i = 0; i < 20'000; ++i) {
+        QTest::keyClick(field, Qt::Key_2);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        ASSERT_EQ(field->cursorPosition(), 1) << "after edit " << i;
+    }
+    int undone = 0;
+    while (field->isUndoAvailable() && undone <= 2 * TSpinEdit::UndoDepth) {
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        ++undone;
+    }
+    EXPECT_LE(undone, TSpinEdit::UndoDepth);
 }
 
 TEST_F(SpinEditField, LeavingClampsValuesOutOfRangeOnly)
