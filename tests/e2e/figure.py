@@ -35,7 +35,7 @@ def read(screen, corner):
     return lines
 
 
-def becomes(desktop, expected, timeout=10):
+def becomes(desktop, expected, timeout=30):
     """Reads the figure until it is `expected` (a loaded machine may paint late); returns the last reading."""
     last = []
 

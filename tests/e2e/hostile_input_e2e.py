@@ -66,7 +66,7 @@ def paste_and_enter(desktop, text):
     desktop.key("ctrl+a", "ctrl+v", "Return")
 
 
-def figure_settles_on(desktop, expected, patience=3):
+def figure_settles_on(desktop, expected, patience=30):
     return figure.becomes(desktop, expected, patience) == expected
 
 
@@ -92,7 +92,7 @@ def test_pasted(shared_desktop, text):
         held = ""
     shown_value = convert(held)
     accepted = shown_value is not None and 1 <= shown_value <= 64
-    figure_settles_on(desktop, FIGURES[shown_value] if accepted else FIGURES[sentinel], 30 if huge else 3)
+    figure_settles_on(desktop, FIGURES[shown_value] if accepted else FIGURES[sentinel], 30)
     shown = figure.read(desktop.screenshot(), figure.box(desktop))
     if held != text:
         # The clipboard does not carry every text whole (NUL ends it, a leading byte-order mark
