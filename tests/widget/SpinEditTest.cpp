@@ -254,7 +254,8 @@ TEST_F(SpinEditField, UndoKeepsABoundedNumberOfEdits)
 {
     field->setFocus(Qt::OtherFocusReason);
     field->setText(u"1"_s);
-    for (int i = 0; i < 20'000; ++i) {
+    // 20,000 edits: each typed digit and each BackSpace is one.
+    for (int i = 0; i < 10'000; ++i) {
         QTest::keyClick(field, Qt::Key_2);
         QTest::keyClick(field, Qt::Key_Backspace);
         ASSERT_EQ(field->cursorPosition(), 1) << "after edit " << i;
