@@ -77,7 +77,7 @@ test-sanitize: sanitize-build
 fuzz: sanitize-build
 	@cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -L fuzz
 
-# Lines and branches of our own code that the unit, widget and layout tests and the fuzzers'
+# Lines and branches of our own code that the unit, widget, layout and end-to-end tests and the fuzzers'
 # seeds reach, measured by clang's source-based coverage in a tree of its own.
 coverage:
 	@$(locked) './tools/install-deps.sh coverage && \

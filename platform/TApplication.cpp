@@ -10,9 +10,12 @@
 #include <QTimer>
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/desktop/DesktopBus.h"
+#include "platform/desktop/Headroom.h"
 #include "platform/desktop/LostDisplay.h"
 #include "Graphics.h"
 #include "platform/desktop/ScreenDepth.h"
@@ -38,6 +41,14 @@ TApplication::~TApplication() { Terminate(); }
 
 void TApplication::Initialize(const char* programName)
 {
+    // Short of memory or threads, the libraries beneath Qt crash or hang: say why and stop first.
+    const char* slash = std::strrchr(programName, '/');
+    const char* name = slash ? slash + 1 : programName;
+    if (!HasHeadroomToStart()) {
+        SayOutOfMemory(name);
+        std::exit(EXIT_FAILURE);
+    }
+    EndWhenOutOfMemory(name);
     PrepareWindowSystem();
     const char* silentBus = KeepOffSilentDesktopBus();
     argv_[0] = const_cast<char*>(programName);

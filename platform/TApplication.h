@@ -20,7 +20,8 @@ public:
     ~TApplication();
 
     // Creates the Qt application on the window system the session suits (WindowSystem.h).
-    // Nothing of the command line but the program's own name is passed on.
+    // Nothing of the command line but the program's own name is passed on. Short of memory or
+    // threads to start, it says so in one line on standard error and ends the process with status 1.
     void Initialize(const char* programName = "geksagraf");
 
     // Makes the form from its layout, hidden, and keeps it until Terminate. The first form

@@ -5,6 +5,7 @@
 
 #include "HandlerTypes.h"
 
+#include <QClipboard>
 #include <QLineEdit>
 
 class QTimer;
@@ -41,6 +42,15 @@ public:
 
     static constexpr int RepeatDelayMs = 400;
     static constexpr int RepeatIntervalMs = 100;
+    // Far beyond any number the field takes: a longer text loses what its value does not need.
+    static constexpr int MaxTextLength = 1024;
+    // The edits that Undo can take back; older ones are forgotten.
+    static constexpr int UndoDepth = 100;
+
+    // `text` within MaxTextLength, converting as it does: its leading spaces down to one, the
+    // zeros that lead its digits down to two, and then, if it is still too long (it cannot be a
+    // number then), its end cut off.
+    static QString Bounded(const QString& text);
 
 signals:
     void OnChange(TObject* Sender);
@@ -51,6 +61,8 @@ protected:
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void Step(int direction);
@@ -58,6 +70,8 @@ private:
     QToolButton* MakeArrow(Qt::ArrowType arrow, int direction);
     bool IsAcceptedCharacter(QChar c) const;
     static bool IsTypedCharacter(const QKeyEvent& event);
+    void ForgetOldEdits();
+    void Paste(QClipboard::Mode mode);
 
     int minValue_ = 0;
     int maxValue_ = 0;
@@ -66,6 +80,7 @@ private:
     QTimer* repeat_;
     QToolButton* repeating_ = nullptr;
     int repeatDirection_ = 0;
+    int editsKept_ = 0;
     QToolButton* up_;
     QToolButton* down_;
 };

@@ -22,7 +22,8 @@ struct DecodedJpeg {
 
 enum class JpegOutput { FullColor, Palette256 };
 
-// Streams whose pixel count exceeds this are refused before decoding.
-inline constexpr std::uint64_t MaxJpegPixels = 64ull << 20;
+// Streams whose pixel count exceeds this are refused from their header, before anything of the
+// image is allocated: 2048 x 2048, thirty times the larger of the program's own pictures.
+inline constexpr std::uint64_t MaxJpegPixels = 4ull << 20;
 
 std::optional<DecodedJpeg> DecodeJpeg(const std::uint8_t* data, std::size_t size, JpegOutput output);

@@ -36,9 +36,9 @@ group_packages() {
     echo libgtest-dev libgmock-dev python3
     ;;
   coverage)
-    # Clang's source-based coverage with its run-time libraries (the fuzzers' too), llvm-cov.
-    group_packages check
-    echo clang libclang-rt-dev llvm
+    # Clang's source-based coverage with its run-time libraries (the fuzzers' too), llvm-cov, and
+    # what the end-to-end tests run the program on, as for make test.
+    group_packages test
     ;;
   test)
     group_packages check

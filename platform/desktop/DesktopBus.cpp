@@ -14,6 +14,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <system_error>
 #include <thread>
 
 namespace {
@@ -168,9 +169,14 @@ const char* KeepOffSilentDesktopBus()
     auto probe = std::make_shared<Probe>();
     dbus_threads_init_default();
     // On a thread of its own: connecting alone may wait without end on a bus that has stopped.
-    std::thread([probe, deadline, session, accessibility] {
-        Asker(probe, deadline).Run(session, accessibility);
-    }).detach();
+    // Without a thread to ask on, nothing is known of the bus, and Qt is left to ask it.
+    try {
+        std::thread([probe, deadline, session, accessibility] {
+            Asker(probe, deadline).Run(session, accessibility);
+        }).detach();
+    } catch (const std::system_error&) {
+        return nullptr;
+    }
 
     std::unique_lock lock(probe->lock);
     const bool finished = probe->answered.wait_until(lock, deadline, [&] { return probe->finished; });

@@ -95,8 +95,9 @@ class Desktop:
             raise RuntimeError(f"{' '.join(args)} failed: {out.stderr}")
         return out.stdout
 
-    def settles(self, condition, timeout=10):
-        """Whether `condition` comes true within `timeout` seconds."""
+    def settles(self, condition, timeout=30):
+        """Whether `condition` comes true within `timeout` seconds. The wait ends as soon as it does:
+        the timeout is there for a loaded machine, which may paint or answer many seconds late."""
         try:
             return bool(self.wait_for(condition, "", timeout))
         except AssertionError:

@@ -35,7 +35,7 @@ def read(screen, corner):
     return lines
 
 
-def becomes(desktop, expected, timeout=10):
+def becomes(desktop, expected, timeout=30):
     """Reads the figure until it is `expected` (a loaded machine may paint late); returns the last reading."""
     last = []
 
@@ -76,9 +76,9 @@ def gap(desktop, window):
 
 
 def none_drawn(desktop, window):
-    """Whether no figure shows (within a short wait for one that is late)."""
-    point = gap(desktop, window)
-    return desktop.settles(lambda: desktop.screenshot().rgb(*point) not in (BLACK, WHITE))
+    """Whether no figure shows (within a wait for a window that is painted late). The point is
+    found anew at each look: just restored, a window may not yet stand where it is going."""
+    return desktop.settles(lambda: desktop.screenshot().rgb(*gap(desktop, window)) not in (BLACK, WHITE))
 
 
 def measured(screen, client, lines):

@@ -6,6 +6,9 @@ For every text, what the field holds afterwards is read back through the clipboa
 have acted exactly when that text converts to 1..64, and the figure must be that number's.
 The program must stay up and keep answering throughout.
 """
+import os
+import time
+
 import pytest
 
 import figure
@@ -21,9 +24,12 @@ TEXTS = [
     "\uff17", "\u0667", "\u0967", "\uff11\uff12",
     # NUL, control characters and direction marks
     "7\x00", "\x007", "7\x01", "\x1b7", "1\n2", "\u200f7", "7\u200e", "\u202e12", "\ufeff7",
-    # a megabyte
-    "7" * 1_000_000, "0" * 1_000_000 + "42", "\u0667" * 1_000_000,
+    # a megabyte, and ten
+    "7" * 1_000_000, "0" * 1_000_000 + "42", "\u0667" * 1_000_000, "7" * 10_000_000, " " * 10_000_000 + "7",
 ]
+# What the field may still cost once a huge text is in it and the program idles.
+IDLE_CPU_SHARE = 0.1
+RESIDENT_MB = 100
 
 
 def convert(text):
@@ -60,7 +66,7 @@ def paste_and_enter(desktop, text):
     desktop.key("ctrl+a", "ctrl+v", "Return")
 
 
-def figure_settles_on(desktop, expected, patience=3):
+def figure_settles_on(desktop, expected, patience=30):
     return figure.becomes(desktop, expected, patience) == expected
 
 
@@ -74,17 +80,19 @@ def test_pasted(shared_desktop, text):
 
     paste_and_enter(desktop, text)
     huge = len(text) > 1000
+    # What arrives of the text: NUL ends it on the clipboard, a leading byte-order mark goes.
+    arrives_empty = text.split("\x00")[0].lstrip("\ufeff") == ""
     if not huge:
         # Copying the field out changes the clipboard: not before the paste has taken it.
-        desktop.settles(lambda: desktop.field_text() != str(sentinel), 6)
+        desktop.settles(lambda: desktop.field_text() != str(sentinel), 6 if arrives_empty else 30)
     # A huge text is not copied back out: the clipboard carries it in, and the figure tells.
-    # An empty field copies nothing: a short text that never arrives is taken as empty.
-    held = text if huge else desktop.copy_out(6)
+    # An empty field copies nothing: only a text that arrives empty is given up on soon.
+    held = text if huge else desktop.copy_out(6 if arrives_empty else 30)
     if held is None:
         held = ""
     shown_value = convert(held)
     accepted = shown_value is not None and 1 <= shown_value <= 64
-    figure_settles_on(desktop, FIGURES[shown_value] if accepted else FIGURES[sentinel], 30 if huge else 3)
+    figure_settles_on(desktop, FIGURES[shown_value] if accepted else FIGURES[sentinel], 30)
     shown = figure.read(desktop.screenshot(), figure.box(desktop))
     if held != text:
         # The clipboard does not carry every text whole (NUL ends it, a leading byte-order mark
@@ -95,6 +103,30 @@ def test_pasted(shared_desktop, text):
     else:
         assert shown == FIGURES[sentinel], f"refused, but the figure changed to {shown}"
     assert desktop.app.poll() is None, "the program ended"
+
+
+def process_times(pid):
+    """The processor time the process has had, in clock ticks, and its resident memory in MB."""
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    with open(f"/proc/{pid}/status") as status:
+        rss = next(int(line.split()[1]) for line in status if line.startswith("VmRSS:"))
+    return int(fields[11]) + int(fields[12]), rss / 1024
+
+
+def test_a_huge_text_held_costs_nothing(shared_desktop):
+    """Ten megabytes of digits in the field: the program idles as it did, and holds no copy of
+    them. A loaded machine gives the program less time, never more, so the share is an upper bound."""
+    desktop = shared_desktop
+    paste_and_enter(desktop, "7" * 10_000_000)
+    desktop.wait_for(lambda: len(desktop.field_text()) < 10_000_000, "the field to hold the text")
+    before, _ = process_times(desktop.app.pid)
+    start = time.monotonic()
+    time.sleep(2)
+    after, rss = process_times(desktop.app.pid)
+    share = (after - before) / os.sysconf("SC_CLK_TCK") / (time.monotonic() - start)
+    assert share < IDLE_CPU_SHARE, f"the program took {share:.0%} of a core, idle with the text in its field"
+    assert rss < RESIDENT_MB, f"the program holds {rss:.0f} MB with the text in its field"
 
 
 def test_exits_cleanly_after_the_texts(shared_desktop):

@@ -181,3 +181,78 @@ def test_about_pressed_as_an_action(desktop):
     code, output = desktop.close_main_window(desktop.window(MAIN.caption))
     assert code == 0, f"exit code {code}: {output}"
     assert output.strip() == "", "the program printed"
+
+
+NAME = "object:property-change:accessible-name"
+RANGE = "Номер от 1 до 64"
+
+
+def told_range(e):
+    return e.type in (DESCRIPTION, ANNOUNCEMENT) and e.text == RANGE
+
+
+def figure_told(number):
+    """The figure told where the focus is, which the program does after it has described the figure."""
+    return lambda e: e.type in (DESCRIPTION, ANNOUNCEMENT) and e.text == DESCRIBED[number] and e.name != FIGURE
+
+
+def test_news_only_when_there_is_news(desktop):
+    """A reader hears of a change only when there is one to hear: the large number's label speaks
+    of no caption while it is hidden, the figure's description changes with the number shown and
+    not on a repaint, an activation or a restore, and the range is told once as Show goes grey,
+    not at each edit after. Each quiet stretch ends with news that must come, and is judged once
+    that news has arrived: a program's events reach the reader in the order it sent them."""
+    reader = desktop.reader
+    reader.listen(NAME)
+    frame = main_frame(desktop)
+    field = reader.find(frame, "SPIN_BUTTON", FIELD)
+    show = reader.find(frame, "PUSH_BUTTON", SHOW)
+    on_figure = lambda e: e.role == reader.role("IMAGE") and e.name == FIGURE
+    on_label = lambda e: e.type == NAME and e.role == reader.role("LABEL")
+
+    field.queryEditableText().setTextContents("12")
+    desktop.wait_for(lambda: field_is(desktop, "12"), "the field to read 12")
+    reader.events.clear()
+    reader.act(show, "Press")
+    reader.wait_for_event(figure_told(12), "the figure of 12 told")
+    assert not [e for e in reader.events if on_label(e)], "the hidden label told of its caption"
+    described = [e for e in reader.events if e.type == DESCRIPTION and on_figure(e)]
+
+    # Restored, activated again after About, covered and uncovered: nothing new to hear.
+    desktop.activate(desktop.main_window)
+    reader.events.clear()
+    desktop.run("xdotool", "windowminimize", "--sync", str(desktop.main_window))
+    desktop.activate(desktop.main_window)
+    desktop.wait_for(lambda: desktop.is_active("MainForm"), "the main window to be active again")
+    desktop.click_control("AboutButton")
+    desktop.wait_for(lambda: desktop.is_active("AboutForm"), "the About window to be active")
+    desktop.key("Escape")
+    desktop.wait_for(lambda: desktop.is_active("MainForm"), "the main window to be active after About")
+    field.queryEditableText().setTextContents("3")
+    desktop.wait_for(lambda: field_is(desktop, "3"), "the field to read 3")
+    reader.act(show, "Press")
+    reader.wait_for_event(figure_told(3), "the figure of 3 told")
+    again = [e for e in reader.events if e.type == DESCRIPTION and on_figure(e)]
+    assert len(again) == len(described), \
+        f"the figure's description told again without a new number: {again}, where one Show tells {described}"
+    labels = [e for e in reader.events if on_label(e)]
+    assert [e.name for e in labels] == ["3"], f"the label's caption told as {labels}"
+
+    # Typed 65: Show goes grey and the range is told; 650, 65 again, 6 and 65 once more say nothing
+    # new until the next grey; Enter on a refused number tells it again.
+    desktop.activate(desktop.main_window)
+    desktop.click_control("ValueEdit")
+    desktop.key("ctrl+a")
+    reader.events.clear()
+    desktop.type("65")
+    first = reader.wait_for_event(told_range, "the range told as Show goes grey")
+    desktop.type("0")
+    desktop.key("BackSpace")
+    desktop.wait_for(lambda: field_is(desktop, "65"), "the field to read 65 again")
+    desktop.key("Return")
+    reader.wait_for_event(lambda e: told_range(e) and e is not first, "the range told again at Enter")
+    # Enter is the last key: what it tells is the last the program says.
+    desktop.is_active("MainForm")
+    reader.pump()
+    told = [e for e in reader.events if told_range(e)]
+    assert len(told) == 2, f"the range told {len(told)} times, not at the grey and at Enter alone: {told}"

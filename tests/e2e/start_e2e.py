@@ -3,10 +3,14 @@
 """Once started: the icon both windows hand the desktop (_NET_WM_ICON), read pixel by pixel (a
 black frame around white, holding three black bars, whole, broken, whole); and the large
 number's font left unopened until the first Show asks for it."""
+import subprocess
+
+import pytest
+
 import figure
 from desktop import BLACK, WHITE
 from figure import BROKEN, WHOLE
-from forms import ABOUT
+from forms import ABOUT, MAIN
 
 NUMBER_FONT = "LiberationSerif-Regular"  # what the layout's Times New Roman is drawn with
 
@@ -95,3 +99,57 @@ def test_icons_and_the_number_font(desktop):
 
     desktop.click_control("AboutButton")
     check_icon(desktop, desktop.window(ABOUT.caption), "About")
+
+
+def started_under(desktop, limit_kib):
+    """Runs the program with its address space limited to `limit_kib`: (None, None) once its main
+    window opens, or (status, standard error) when it ends; a start that does neither within a
+    second is a hang."""
+    app = subprocess.Popen(["prlimit", f"--as={limit_kib * 1024}", "--", desktop.program], env=desktop.env,
+                           stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    try:
+        _, err = app.communicate(timeout=ENDS_WITHIN_S)
+        return app.returncode, err
+    except subprocess.TimeoutExpired:
+        pass
+    try:
+        desktop.wait_for(lambda: desktop.windows(MAIN.caption) or app.poll() is not None, "")
+    except AssertionError:
+        pass
+    if app.poll() is None and desktop.windows(MAIN.caption):
+        app.terminate()
+        app.wait()
+        return None, None
+    app.kill()
+    _, err = app.communicate()
+    raise AssertionError(f"under {limit_kib} KiB the start neither ended within {ENDS_WITHIN_S} s nor opened "
+                         f"its window: {err!r}")
+
+
+ENDS_WITHIN_S = 1
+LOADER = "error while loading shared libraries"
+
+
+def test_short_of_memory_the_start_says_so(new_desktop):
+    """From a limit the loader cannot even map the libraries in, up to one the program starts under:
+    each start ends at once with one line and status 1, or opens its window. The limits are
+    scanned, not written down, since what the libraries take differs from machine to machine."""
+    desktop = new_desktop(start=False)
+    if desktop.on_wine:
+        pytest.skip("an address-space limit is Linux's")
+    with open(desktop.program, "rb") as program:
+        if b"__asan_init" in program.read():
+            pytest.skip("AddressSanitizer's shadow memory needs more address space than any limit gives")
+    said = []
+    for limit_kib in range(40_000, 400_000, 4_000):
+        status, err = started_under(desktop, limit_kib)
+        if status is None:
+            break
+        lines = err.splitlines()
+        assert status != 0 and len(lines) == 1, f"under {limit_kib} KiB: status {status}, said {err!r}"
+        if LOADER not in lines[0]:
+            assert "not enough memory" in lines[0], f"under {limit_kib} KiB: {lines[0]!r}"
+            said.append(limit_kib)
+    else:
+        raise AssertionError("the program started under no limit up to 400 MB")
+    assert said, f"the program never said it was short of memory, starting under {limit_kib} KiB"

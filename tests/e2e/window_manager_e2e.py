@@ -8,6 +8,7 @@ import subprocess
 import pytest
 
 import figure
+from forms import ABOUT
 
 TWELVE = figure.FIGURES[12]
 
@@ -117,4 +118,66 @@ def test_same_figure_after(twelve_shown, fault):
 
 def test_exits_cleanly_after_the_faults(shared_desktop):
     code, output = shared_desktop.close_main_window(shared_desktop.main_window)
+    assert code == 0, f"exit code {code}: {output}"
+
+
+def drag(desktop, window, by):
+    """Moves `window` as a user does with the window manager: Alt held, dragged from inside it."""
+    (x, y, w, h), _ = desktop.geometry(window)
+    # The client's left half, clear of the field, the buttons and the panel in both windows' layouts.
+    grab = (x + 8, y + h - 6)
+    steps = 8
+    moves = []
+    for i in range(1, steps + 1):
+        moves += ["mousemove", "--sync", str(grab[0] + by[0] * i // steps), str(grab[1] + by[1] * i // steps),
+                  "sleep", "0.02"]
+    # As a hand does it, each step a moment after the one before: openbox takes the drag from the
+    # press it has grabbed, and a release in the same instant can end the drag before it starts.
+    desktop.run("xdotool", "mousemove", "--sync", str(grab[0]), str(grab[1]), "keydown", "alt", "sleep", "0.1",
+                "mousedown", "1", "sleep", "0.1", *moves, "sleep", "0.1", "mouseup", "1", "keyup", "alt")
+    want = (x + by[0], y + by[1])
+    desktop.wait_for(lambda: desktop.geometry(window)[0][:2] == want,
+                     f"the window to be moved to {want}, not {desktop.geometry(window)[0][:2]}")
+    return want
+
+
+def stays_at(desktop, window, place, what):
+    """The window's client is at `place` once the window manager is done, and stays there."""
+    at = lambda: desktop.geometry(window)[0][:2]
+    desktop.wait_for(lambda: at() == place, f"{what}: the window back at {place}, not {at()}")
+    # The program has had the window manager's news of the place once it answers a reader: what it
+    # does about that news (a move back) then has reached the X server by the next look.
+    desktop.is_active("MainForm")
+    assert at() == place, f"{what}: the window moved from {place} to {at()}"
+
+
+def test_windows_stay_where_the_user_moved_them(desktop):
+    main = desktop.main_window
+    desktop.activate(main)
+    moved = drag(desktop, main, (200, 150))
+    stays_at(desktop, main, moved, "after the drag")
+
+    desktop.enter("12")
+    desktop.key("Return")
+    assert figure.becomes(desktop, TWELVE) == TWELVE, "12 not shown"
+    stays_at(desktop, main, moved, "after Show")
+
+    desktop.click_control("AboutButton")
+    about = desktop.window(ABOUT.caption)
+    desktop.wait_for(lambda: desktop.is_active("AboutForm"), "the About window to be active")
+    about_moved = drag(desktop, about, (-150, 100))
+    stays_at(desktop, about, about_moved, "the About window after its drag")
+    stays_at(desktop, main, moved, "the main window after About")
+    desktop.key("Escape")
+    desktop.wait_for(lambda: not desktop.windows(ABOUT.caption), "the About window to close")
+    desktop.activate(main)
+    desktop.click_control("AboutButton")
+    about = desktop.window(ABOUT.caption)
+    stays_at(desktop, about, about_moved, "the About window opened again")
+    desktop.key("Escape")
+
+    faults = Faults(desktop)
+    faults.minimise_and_restore()
+    stays_at(desktop, main, moved, "after minimise and restore")
+    code, output = desktop.close_main_window(main)
     assert code == 0, f"exit code {code}: {output}"

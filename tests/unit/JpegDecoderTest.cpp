@@ -211,6 +211,9 @@ TEST(JpegDecoder, OnlyGreyAndColourStreamsAreDecoded)
     }
 }
 
+// A baseline frame's marker, which carries the image's height and width.
+const std::uint8_t kStartOfFrame[] = {0xFF, 0xC0};
+
 TEST(JpegDecoder, StreamsOverThePixelCapAreRefusedWhole)
 {
     // 8200 x 8200 is above the cap, and each side under the 65500 that libjpeg itself allows:
@@ -225,6 +228,40 @@ TEST(JpegDecoder, StreamsOverThePixelCapAreRefusedWhole)
     const auto strip = Decode(Encode(side, 16, 1, JCS_GRAYSCALE));
     ASSERT_TRUE(strip);
     EXPECT_EQ(strip->width, side);
+}
+
+// The cap leaves the program's own pictures room to spare, keeps what a picture at the cap costs
+// small (its pixels in full colour, 16 MiB at most), and holds exactly at its bound.
+TEST(JpegDecoder, PixelCapFitsThePicturesWithRoomAndHoldsAtItsBound)
+{
+    for (const Picture& p : kPictures) {
+        SCOPED_TRACE(p.file);
+        EXPECT_LE(std::uint64_t(p.width) * p.height * 16, MaxJpegPixels);
+    }
+    EXPECT_LE(MaxJpegPixels * sizeof(std::uint32_t), std::uint64_t {16} << 20);
+    for (int width : {2048, 4096}) {
+        const int height = static_cast<int>(MaxJpegPixels / width);
+        SCOPED_TRACE(std::to_string(width) + " wide");
+        EXPECT_TRUE(Decode(Encode(width, height, 1, JCS_GRAYSCALE)).has_value());
+        EXPECT_FALSE(Decode(Encode(width, height + 1, 1, JCS_GRAYSCALE)).has_value());
+    }
+}
+
+// A short stream whose header claims a huge image (65,453 x 947 here, as a fuzzer once made
+// one) is refused from the header: none of its rows is ever asked for.
+TEST(JpegDecoder, HeaderClaimingAHugeImageIsRefusedAtOnce)
+{
+    Bytes stream = Encode(16, 16, 1, JCS_GRAYSCALE);
+    const auto sof = std::search(stream.begin(), stream.end(), std::begin(kStartOfFrame), std::end(kStartOfFrame));
+    ASSERT_NE(sof, stream.end());
+    // Marker, length (2), precision (1), then height and width, big-endian.
+    const auto at = sof - stream.begin() + 5;
+    stream[at] = 947 >> 8;
+    stream[at + 1] = 947 & 0xFF;
+    stream[at + 2] = 65453 >> 8;
+    stream[at + 3] = 65453 & 0xFF;
+    EXPECT_FALSE(Decode(stream).has_value());
+    EXPECT_FALSE(Decode(stream, JpegOutput::Palette256).has_value());
 }
 
 }  // namespace

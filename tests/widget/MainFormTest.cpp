@@ -279,6 +279,12 @@ TEST_F(MainWindow, AccessKeyAndButtonKeysShow)
     EXPECT_EQ(CurrentNumber, 13);
     QTest::keyClick(MainForm->ShowButton, Qt::Key_Return, Qt::ShiftModifier);  // not a click on the button
     EXPECT_EQ(CurrentNumber, 13);
+
+    // The keypad's Enter is Enter too.
+    Paste(u"14"_s);
+    MainForm->ShowButton->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(MainForm->ShowButton, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(CurrentNumber, 14);
 }
 
 TEST_F(MainWindow, EditingAfterAShowLeavesTheFigure)

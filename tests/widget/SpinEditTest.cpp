@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/desktop/Beep.h"
 #include "platform/Keys.h"
+#include "platform/SysUtils.h"
 #include "platform/TSpinEdit.h"
 
 #include "QtPrint.h"
@@ -11,6 +12,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -181,7 +183,7 @@ TEST_F(SpinEditField, EditingKeysEditWhateverTextTheyCarry)
 
 TEST_F(SpinEditField, PasteAndCutTakeAnyText)
 {
-    const QString texts[] = {u"  $3F"_s, u"abc"_s, u"\u0661\u0662"_s, u"+7"_s, QString(100000, u'7')};
+    const QString texts[] = {u"  $3F"_s, u"abc"_s, u"\u0661\u0662"_s, u"+7"_s, QString(TSpinEdit::MaxTextLength, u'7')};
     for (const QString& t : texts) {
         SCOPED_TRACE("pasted " + Quoted(t));
         changes.clear();
@@ -198,6 +200,72 @@ TEST_F(SpinEditField, PasteAndCutTakeAnyText)
     EXPECT_EQ(field->Text(), QString());
     EXPECT_EQ(changes, std::vector<QString> {QString()});
     EXPECT_EQ(QApplication::clipboard()->text(), u"123"_s);
+}
+
+// However long a pasted text, the field holds no more than its bound, and converts as the whole
+// text does: any number of leading spaces or zeros, or a text that is no number.
+TEST_F(SpinEditField, HugePastesAreBoundedAndConvertAsTheyWere)
+{
+    // Ten megabytes where the length is what is tried; beyond the bound, any length is alike.
+    const int ten = 10'000'000;
+    const int longer = 100'000;
+    const struct {
+        const char* name;
+        QString text;
+    } cases[] = {
+        {"digits", QString(ten, u'7')},
+        {"spaces, then 7", QString(ten, u' ') + u"7"_s},
+        {"spaces, then junk", QString(longer, u' ') + u"7a"_s},
+        {"zeros, then 42", QString(longer, u'0') + u"42"_s},
+        {"spaces, +, zeros, 12", u"   +"_s + QString(longer, u'0') + u"12"_s},
+        {"spaces, 0x, zeros, 3F", u" 0x"_s + QString(longer, u'0') + u"3F"_s},
+        {"$, zeros, 40", u"$"_s + QString(longer, u'0') + u"40"_s},
+        {"zeros, then x5", QString(longer, u'0') + u"x5"_s},
+        {"zeros alone", QString(longer, u'0')},
+        {"spaces alone", QString(longer, u' ')},
+        {"spaces and zeros, then a letter", QString(longer / 2, u' ') + QString(longer / 2, u'0') + u"a"_s},
+        {"a number, then spaces", u"12"_s + QString(longer, u' ')},
+        {"letters", QString(longer, u'a')},
+        {"one past the bound", QString(TSpinEdit::MaxTextLength, u' ') + u"9"_s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        int whole = 0;
+        const bool converts = TryStrToInt(c.text, whole);
+        changes.clear();
+        Paste(c.text);
+        const QString held = field->Text();
+        EXPECT_LE(held.size(), TSpinEdit::MaxTextLength);
+        int value = 0;
+        EXPECT_EQ(TryStrToInt(held, value), converts) << Quoted(held.left(40));
+        if (converts)
+            EXPECT_EQ(value, whole);
+        EXPECT_EQ(changes.size(), 1u) << "one change for one paste";
+        EXPECT_EQ(field->cursorPosition(), held.size());
+    }
+    const QString fits(TSpinEdit::MaxTextLength, u'5');
+    Paste(fits);
+    EXPECT_EQ(field->Text(), fits) << "a text within the bound is held as it is";
+}
+
+// However long the typing goes on, Undo keeps a bounded number of edits, and the caret stays where
+// the typing left it when the older ones are forgotten.
+TEST_F(SpinEditField, UndoKeepsABoundedNumberOfEdits)
+{
+    field->setFocus(Qt::OtherFocusReason);
+    field->setText(u"1"_s);
+    // 20,000 edits: each typed digit and each BackSpace is one.
+    for (int i = 0; i < 10'000; ++i) {
+        QTest::keyClick(field, Qt::Key_2);
+        QTest::keyClick(field, Qt::Key_Backspace);
+        ASSERT_EQ(field->cursorPosition(), 1) << "after edit " << i;
+    }
+    int undone = 0;
+    while (field->isUndoAvailable() && undone <= 2 * TSpinEdit::UndoDepth) {
+        QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
+        ++undone;
+    }
+    EXPECT_LE(undone, TSpinEdit::UndoDepth);
 }
 
 TEST_F(SpinEditField, LeavingClampsValuesOutOfRangeOnly)
@@ -285,6 +353,63 @@ TEST_F(SpinEditField, HoldingAnArrowRepeatsAfter400ThenEvery100Ms)
     }
     QTest::mouseRelease(field->UpButton(), Qt::LeftButton);
     EXPECT_FALSE(repeat->isActive());  // stops on release
+}
+
+// A held arrow steps only while it is down: slid off, it stops stepping, and back on it, it goes on;
+// shown up while the button is still held (as a grab lost to another window leaves it), it steps no more.
+TEST_F(SpinEditField, HeldArrowStepsOnlyWhileItIsDown)
+{
+    QTimer* repeat = field->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).first();
+    int ticks = 0;
+    QObject::connect(repeat, &QTimer::timeout, [&] { ++ticks; });
+    QToolButton* up = field->UpButton();
+    const auto slide = [up](QPoint to) {
+        QMouseEvent moved(QEvent::MouseMove, to, up->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(up, &moved);
+    };
+    // Three of the repeat's turns pass, counted as they come, however late a loaded machine runs them.
+    const auto threeTurns = [&] {
+        const int from = ticks;
+        return !repeat->isActive() || QTest::qWaitFor([&] { return ticks >= from + 3; }, 10000);
+    };
+
+    field->setText(u"1"_s);
+    QTest::mousePress(up, Qt::LeftButton);
+    ASSERT_EQ(field->Value(), 2);
+    slide(QPoint(up->width() + 20, up->height() / 2));
+    ASSERT_FALSE(up->isDown());
+    ASSERT_TRUE(threeTurns());
+    EXPECT_EQ(field->Value(), 2) << "stepped with the pointer off the arrow";
+
+    slide(QPoint(up->width() / 2, up->height() / 2));
+    ASSERT_TRUE(up->isDown());
+    EXPECT_EQ(field->Value(), 3) << "the step that comes with the arrow going down again";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return field->Value() == 4; }, 10000));
+
+    up->setDown(false);
+    ASSERT_TRUE(repeat->isActive());
+    const int value = field->Value();
+    ASSERT_TRUE(threeTurns());
+    EXPECT_EQ(field->Value(), value) << "stepped with the arrow up";
+    QTest::mouseRelease(up, Qt::LeftButton);
+}
+
+// Inside a two-pixel inset the arrows share the height; an odd pixel goes to the upper arrow.
+TEST_F(SpinEditField, ArrowsSplitTheInnerHeightUpperFirst)
+{
+    for (int height : {21, 22, 23, 33}) {
+        SCOPED_TRACE("field height " + std::to_string(height));
+        field->resize(49, height);
+        const QRect up = field->UpButton()->geometry();
+        const QRect down = field->DownButton()->geometry();
+        const int inner = height - 4;
+        EXPECT_EQ(up.top(), 2);
+        EXPECT_EQ(up.height(), (inner + 1) / 2);
+        EXPECT_EQ(down.top(), up.bottom() + 1);
+        EXPECT_EQ(down.height(), inner / 2);
+        EXPECT_EQ(up.left(), down.left());
+        EXPECT_EQ(up.right(), field->width() - 3);
+    }
 }
 
 TEST_F(SpinEditField, FocusOtherThanByMouseSelectsAll)
