@@ -127,8 +127,9 @@ class Desktop:
                 raise SystemExit("the AT-SPI bus did not start")
             time.sleep(0.05)
 
-    def _start(self, args, env, **kwargs):
-        p = subprocess.Popen(args, env=env, stderr=subprocess.DEVNULL, text=True, start_new_session=True, **kwargs)
+    def _start(self, args, env, stdout=subprocess.DEVNULL, **kwargs):
+        p = subprocess.Popen(args, env=env, stdout=stdout, stderr=subprocess.DEVNULL, text=True,
+                             start_new_session=True, **kwargs)
         self.processes.append(p)
         return p
 
@@ -175,8 +176,7 @@ def main(build):
                 time.sleep(SETTLE_S)
                 times[name].append(ms)
                 rss[name].append(rss_kib(pid))
-                if r == ROUNDS - 1:
-                    mappings[name] = rss_by_mapping(pid)
+                mappings.setdefault(name, []).append(rss_by_mapping(pid))
                 stop(pid)
     finally:
         desktop.close()
@@ -202,11 +202,11 @@ def main(build):
     print(f"RSS {SETTLE_S} s after the first frame, program - floor: {extra[0]:+.2f} MiB [{extra[1]:+.2f}, "
           f"{extra[2]:+.2f}]; control {control_rss[0]:+.2f} MiB (goal <= +{RSS_GOAL_KIB / 1024:.1f} MiB: {verdict}; "
           f"floor {statistics.median(rss['floor']) / 1024:.1f} MiB)")
-    print("  where it goes, kB resident in the last round, program - floor:", ", ".join(
-        f"{name} {kib:+d}" for name, kib in sorted(
-            ((name, mappings["program"].get(name, 0) - mappings["floor"].get(name, 0))
-             for name in set(mappings["program"]) | set(mappings["floor"])), key=lambda m: -abs(m[1]))
-        if abs(kib) >= 16))
+    files = {f for rounds in mappings.values() for m in rounds for f in m}
+    where = {f: statistics.median(p.get(f, 0) - q.get(f, 0) for p, q in zip(mappings["program"], mappings["floor"]))
+             for f in files}
+    print("  where it goes, kB resident, program - floor (median of the rounds):", ", ".join(
+        f"{f} {kib:+.0f}" for f, kib in sorted(where.items(), key=lambda m: -abs(m[1])) if abs(kib) >= 8))
     empty = ratios("floor", "empty")
     print(f"start-up of the floor / an empty window: {empty[0]:.3f}x [{empty[1]:.3f}, {empty[2]:.3f}] "
           f"(an empty window {statistics.median(times['empty']):.1f} ms, "

@@ -7,8 +7,7 @@
 
 namespace {
 
-template <typename Function>
-bool Find(void* library, const char* name, Function& function)
+template <typename Function> bool Find(void* library, const char* name, Function& function)
 {
     function = reinterpret_cast<Function>(dlsym(library, name));
     return function != nullptr;
@@ -42,9 +41,9 @@ const JpegLibrary* Libjpeg()
 // Linked in whole where there is no shared libjpeg to find (a static build, Windows').
 const JpegLibrary* Libjpeg()
 {
-    static const JpegLibrary linked{jpeg_std_error,         jpeg_CreateDecompress, jpeg_mem_src,
-                                    jpeg_read_header,       jpeg_start_decompress, jpeg_read_scanlines,
-                                    jpeg_finish_decompress, jpeg_destroy_decompress};
+    static const JpegLibrary linked {jpeg_std_error,         jpeg_CreateDecompress,  jpeg_mem_src,
+                                     jpeg_read_header,       jpeg_start_decompress,  jpeg_read_scanlines,
+                                     jpeg_finish_decompress, jpeg_destroy_decompress};
     return &linked;
 }
 #endif

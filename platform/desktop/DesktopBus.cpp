@@ -6,19 +6,20 @@
 #include <dbus/dbus.h>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
 
-#include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <thread>
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // An address of no transport: libdbus refuses it at once, and starts no bus for it.
 constexpr char NoBus[] = "disabled:";
@@ -27,32 +28,27 @@ constexpr char AccessibilityBus[] = "the accessibility bus (AT-SPI)";
 constexpr char A11yService[] = "org.a11y.Bus";
 constexpr char A11yPath[] = "/org/a11y/bus";
 
-// Shared by the caller, who may stop waiting, and the asker, who may never return.
-struct Probe {
-    std::mutex lock;
-    std::condition_variable answered;
-    const char* asking = SessionBus;
-    bool finished = false;
-    bool silent = false;
-};
+// What the asker tells the program, a byte each, as it goes: it has moved on to the
+// accessibility bus; then every bus answered, or one let a question time out.
+constexpr char AskingAccessibility = 'a';
+constexpr char Answered = 'y';
+constexpr char Silent = 'n';
 
 class Asker {
 public:
-    Asker(std::shared_ptr<Probe> probe, Clock::time_point deadline) : probe_(std::move(probe)), deadline_(deadline) { }
+    Asker(int report, QDeadlineTimer deadline) : report_(report), deadline_(deadline) { }
 
-    void Run(const std::string& session, const std::string& accessibility)
+    void Run(const QByteArray& session, const QByteArray& accessibility)
     {
         // Qt goes straight to an accessibility bus named in the environment, and past the session bus.
-        if (!accessibility.empty()) {
-            Asking(AccessibilityBus);
-            Close(Open(accessibility));
-        } else if (DBusConnection* bus = Open(session)) {
+        if (!accessibility.isEmpty()) {
+            Tell(AskingAccessibility);
+            Close(Open(accessibility.constData()));
+        } else if (DBusConnection* bus = Open(session.constData())) {
             AskAccessibility(bus);
             Close(bus);
         }
-        std::lock_guard guard(probe_->lock);
-        probe_->finished = true;
-        probe_->answered.notify_all();
+        Tell(silent_ ? Silent : Answered);
     }
 
 private:
@@ -71,7 +67,7 @@ private:
         }
         if (!owned)
             return;
-        Asking(AccessibilityBus);
+        Tell(AskingAccessibility);
         for (const char* property : {"ScreenReaderEnabled", "IsEnabled"}) {
             DBusMessage* get = Call(A11yService, A11yPath, "org.freedesktop.DBus.Properties", "Get");
             const char* status = "org.a11y.Status";
@@ -86,9 +82,9 @@ private:
     }
 
     // A bus that refuses the connection at once refuses Qt as quickly: only one that waits is silent.
-    DBusConnection* Open(const std::string& address)
+    DBusConnection* Open(const char* address)
     {
-        DBusConnection* bus = dbus_connection_open_private(address.c_str(), nullptr);
+        DBusConnection* bus = dbus_connection_open_private(address, nullptr);
         if (!bus)
             return nullptr;
         DBusMessage* hello =
@@ -109,7 +105,7 @@ private:
     // The reply, or nothing when the bus gives an error or, marked silent, no answer in time.
     DBusMessage* Ask(DBusConnection* bus, DBusMessage* question)
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        const qint64 left = deadline_.remainingTime();
         DBusError error;
         dbus_error_init(&error);
         DBusMessage* reply = nullptr;
@@ -117,18 +113,16 @@ private:
             reply = dbus_connection_send_with_reply_and_block(bus, question, static_cast<int>(left), &error);
         dbus_message_unref(question);
         if (left <= 0 || dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) ||
-            dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT)) {
-            std::lock_guard guard(probe_->lock);
-            probe_->silent = true;
-        }
+            dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT))
+            silent_ = true;
         dbus_error_free(&error);
         return reply;
     }
 
-    void Asking(const char* bus)
+    void Tell(char news) const
     {
-        std::lock_guard guard(probe_->lock);
-        probe_->asking = bus;
+        // The program reads it, or has stopped waiting and reads nothing: either way it is told.
+        [[maybe_unused]] const ssize_t written = write(report_, &news, 1);
     }
 
     static void Forget(DBusMessage* reply)
@@ -145,40 +139,72 @@ private:
         dbus_connection_unref(bus);
     }
 
-    std::shared_ptr<Probe> probe_;
-    Clock::time_point deadline_;
+    int report_;
+    QDeadlineTimer deadline_;
+    bool silent_ = false;
 };
+
+// The questions are asked in a child process: connecting alone may wait without end on a bus
+// that has stopped, and a child can be ended at the deadline, where a thread would be left
+// waiting inside the program (with its stack and heap) for as long as it runs. Returns the bus
+// that did not answer in time, or nullptr.
+const char* AskInChild(QDeadlineTimer deadline, const QByteArray& session, const QByteArray& accessibility)
+{
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return SessionBus;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        Asker(report[1], deadline).Run(session, accessibility);
+        _exit(0);
+    }
+    close(report[1]);
+    // Nothing asked, nothing known: as with a bus that does not answer, the start goes on without.
+    const char* silent = SessionBus;
+    for (char news = 0; child > 0;) {
+        const qint64 left = deadline.remainingTime();
+        pollfd readable {report[0], POLLIN, 0};
+        const int ready = left > 0 ? poll(&readable, 1, static_cast<int>(left)) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || read(report[0], &news, 1) != 1)
+            break;
+        if (news == AskingAccessibility)
+            silent = AccessibilityBus;
+        if (news == Answered || news == Silent) {
+            silent = news == Answered ? nullptr : silent;
+            break;
+        }
+    }
+    close(report[0]);
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    return silent;
+}
 
 }  // namespace
 
 const char* KeepOffSilentDesktopBus()
 {
-    std::string session = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").toStdString();
-    if (session.empty()) {
+    QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (session.isEmpty()) {
         // libdbus takes the user's bus in the runtime folder, or else starts a bus of its own.
         const QString userBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || !QFileInfo::exists(userBus)) {
             qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
             return nullptr;
         }
-        session = "unix:path=" + userBus.toStdString();
+        session = "unix:path=" + QFile::encodeName(userBus);
     }
-    const std::string accessibility = qEnvironmentVariable("AT_SPI_BUS_ADDRESS").toStdString();
-    const auto deadline = Clock::now() + std::chrono::milliseconds(DesktopBusDeadlineMs);
-    auto probe = std::make_shared<Probe>();
-    dbus_threads_init_default();
-    // On a thread of its own: connecting alone may wait without end on a bus that has stopped.
-    std::thread([probe, deadline, session, accessibility] {
-        Asker(probe, deadline).Run(session, accessibility);
-    }).detach();
-
-    std::unique_lock lock(probe->lock);
-    const bool finished = probe->answered.wait_until(lock, deadline, [&] { return probe->finished; });
-    if (finished && !probe->silent)
+    const char* const silent = AskInChild(QDeadlineTimer(DesktopBusDeadlineMs), session, qgetenv("AT_SPI_BUS_ADDRESS"));
+    if (!silent)
         return nullptr;
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
     qunsetenv("AT_SPI_BUS_ADDRESS");
-    return probe->asking;
+    return silent;
 }
 #else
 const char* KeepOffSilentDesktopBus() { return nullptr; }
