@@ -7,14 +7,15 @@ caption and font, its edit and its two captioned buttons. The control is the flo
 of itself in the same run: how far two identical programs differ here is the noise, and a ratio
 within it is parity. As on a desktop, a session bus and the AT-SPI bus run, and no screen reader.
 
-Each round starts the program, the floor, the floor's copy and an empty window, in an order that
-turns round by round, all pinned to the same two cores: start-up is exec to the window's
+Each round starts the program, the floor, the floor's copy and an empty window, in an order of
+its own, one at a time with a pause between, all pinned to the same two cores: start-up is exec to the window's
 background on screen; memory is the resident set 0.3 s after that, once the program has made
 what it makes after its first frame. Ratios and differences are taken per round, and each is
 reported as its median with the 95 % interval of that median.
 """
 import math
 import os
+import random
 import shutil
 import signal
 import statistics
@@ -171,13 +172,16 @@ def main(build):
     names = list(programs)
     try:
         for r in range(ROUNDS):
-            for name in names[r % len(names):] + names[:r % len(names)]:
+            # A new order each round: what one start leaves to do (its exit, the buses and the X
+            # server tidying after it) falls on whichever starts next.
+            for name in random.Random(r).sample(names, len(names)):
                 ms, pid = start(programs[name])
                 time.sleep(SETTLE_S)
                 times[name].append(ms)
                 rss[name].append(rss_kib(pid))
                 mappings.setdefault(name, []).append(rss_by_mapping(pid))
                 stop(pid)
+                time.sleep(SETTLE_S)
     finally:
         desktop.close()
 

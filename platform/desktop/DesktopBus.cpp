@@ -68,17 +68,54 @@ private:
         if (!owned)
             return;
         Tell(AskingAccessibility);
-        for (const char* property : {"ScreenReaderEnabled", "IsEnabled"}) {
+        // The launcher's three questions go out together, and their answers are awaited in turn.
+        DBusPendingCall* asked[3] = {};
+        const char* status = "org.a11y.Status";
+        const char* properties[] = {"ScreenReaderEnabled", "IsEnabled"};
+        for (int i = 0; i < 2; ++i) {
             DBusMessage* get = Call(A11yService, A11yPath, "org.freedesktop.DBus.Properties", "Get");
-            const char* status = "org.a11y.Status";
-            dbus_message_append_args(get, DBUS_TYPE_STRING, &status, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID);
-            Forget(Ask(session, get));
+            dbus_message_append_args(get, DBUS_TYPE_STRING, &status, DBUS_TYPE_STRING, &properties[i],
+                                     DBUS_TYPE_INVALID);
+            asked[i] = Send(session, get);
         }
+        asked[2] = Send(session, Call(A11yService, A11yPath, A11yService, "GetAddress"));
+        DBusMessage* replies[3] = {};
+        for (int i = 0; i < 3; ++i)
+            replies[i] = Await(asked[i]);
         const char* address = nullptr;
-        DBusMessage* reply = Ask(session, Call(A11yService, A11yPath, A11yService, "GetAddress"));
-        if (reply && dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID))
+        if (replies[2] && dbus_message_get_type(replies[2]) == DBUS_MESSAGE_TYPE_METHOD_RETURN &&
+            dbus_message_get_args(replies[2], nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID))
             Close(Open(address));
-        Forget(reply);
+        for (DBusMessage* reply : replies)
+            Forget(reply);
+    }
+
+    // Sent, its answer to come within the deadline; the launcher is never started for it.
+    DBusPendingCall* Send(DBusConnection* bus, DBusMessage* question)
+    {
+        dbus_message_set_auto_start(question, FALSE);
+        DBusPendingCall* pending = nullptr;
+        const qint64 left = deadline_.remainingTime();
+        if (left > 0)
+            dbus_connection_send_with_reply(bus, question, &pending, static_cast<int>(left));
+        dbus_message_unref(question);
+        if (!pending)
+            silent_ = true;
+        return pending;
+    }
+
+    // The answer, an error included, or nothing, marked silent, when none came in time.
+    DBusMessage* Await(DBusPendingCall* pending)
+    {
+        if (!pending)
+            return nullptr;
+        dbus_pending_call_block(pending);
+        DBusMessage* reply = dbus_pending_call_steal_reply(pending);
+        dbus_pending_call_unref(pending);
+        if (!reply || dbus_message_is_error(reply, DBUS_ERROR_NO_REPLY) ||
+            dbus_message_is_error(reply, DBUS_ERROR_TIMEOUT))
+            silent_ = true;
+        return reply;
     }
 
     // A bus that refuses the connection at once refuses Qt as quickly: only one that waits is silent.
