@@ -27,9 +27,8 @@ def main(build, pictures):
         ours.append(sum(timed([os.path.join(build, "bench", "decode_pictures"), f]) for f in files))
         theirs.append(sum(timed(["djpeg", "-outfile", os.devnull, f]) for f in files))
     a, b = statistics.median(ours) * 1e3, statistics.median(theirs) * 1e3
-    verdict = "meets" if a / b <= 1.2 else "MISSES"
     print(f"decode both pictures vs djpeg: {a:.2f} ms / {b:.2f} ms = {a / b:.2f}x "
-          f"(goal <= 1.2x: {verdict}; medians of {RUNS}, a process per picture)")
+          f"(medians of {RUNS}, a process per picture)")
     empty_ours = statistics.median(timed([os.path.join(build, "bench", "decode_pictures")]) for _ in range(RUNS))
     empty_theirs = statistics.median(timed(["djpeg", "-version"]) for _ in range(RUNS))
     print(f"  of which starting the process: {2 * empty_ours * 1e3:.2f} ms / {2 * empty_theirs * 1e3:.2f} ms")

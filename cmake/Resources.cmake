@@ -5,10 +5,10 @@
 # AUTORCC, with the sources' time (SOURCE_DATE_EPOCH, which rcc reads) in place of the files'.
 set(qrc ${PROJECT_SOURCE_DIR}/resources/geksagraf.qrc)
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${qrc})
-file(STRINGS ${qrc} qrc_lines REGEX "<file>")
+file(STRINGS ${qrc} qrc_lines REGEX "<file[ >]")
 set(qrc_files "")
 foreach(line IN LISTS qrc_lines)
-  string(REGEX REPLACE ".*<file>(.*)</file>.*" "\\1" file "${line}")
+  string(REGEX REPLACE ".*<file[^>]*>(.*)</file>.*" "\\1" file "${line}")
   list(APPEND qrc_files ${PROJECT_SOURCE_DIR}/resources/${file})
 endforeach()
 

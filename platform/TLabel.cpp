@@ -69,9 +69,19 @@ QSize TLabel::sizeHint() const
 
 void TLabel::FitToText()
 {
-    // Nothing to measure yet: a hidden label's font is opened by its first caption, not before.
-    if (autoSize_)
+    // Measured as it shows: a label of a window made ahead opens its font when that window is
+    // first shown, not while it waits.
+    fitPending_ = autoSize_ && !isVisible();
+    if (autoSize_ && !fitPending_)
         resize(caption_.isEmpty() ? QSize(0, 0) : sizeHint());
+}
+
+void TLabel::showEvent(QShowEvent* event)
+{
+    // Shown with its window, before the window reaches the screen.
+    if (fitPending_)
+        FitToText();
+    QWidget::showEvent(event);
 }
 
 void TLabel::changeEvent(QEvent* event)

@@ -32,6 +32,7 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void ApplyFont();
@@ -42,4 +43,5 @@ private:
     int fontHeight_ = 0;
     bool transparent_ = false;
     bool autoSize_ = true;
+    bool fitPending_ = false;
 };

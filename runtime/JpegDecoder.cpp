@@ -6,7 +6,7 @@
 #include <csetjmp>
 #include <cstdio>
 
-#include <jpeglib.h>
+#include "JpegLibrary.h"
 
 namespace {
 
@@ -34,11 +34,11 @@ void Silently(j_common_ptr) { }
 
 // Rows straight into `pixels`, `rowBytes` apart. A memory source never suspends, so libjpeg
 // gives each row asked for or escapes itself; a short read, unreachable, escapes as an error would.
-void ReadRows(jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t rowBytes)
+void ReadRows(const JpegLibrary& jpeg, jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t rowBytes)
 {
     while (info.output_scanline < info.output_height) {
         JSAMPROW row = pixels + info.output_scanline * rowBytes;
-        if (jpeg_read_scanlines(&info, &row, 1) != 1)
+        if (jpeg.read_scanlines(&info, &row, 1) != 1)
             EscapeOnError(reinterpret_cast<j_common_ptr>(&info));
     }
 }
@@ -52,14 +52,14 @@ J_COLOR_SPACE OutputSpace(JpegOutput output, int components)
 }
 
 // Nothing in this frame may have a destructor: an error leaves it by longjmp.
-void ReadPixels(jpeg_decompress_struct& info, JpegOutput output, DecodedJpeg& image)
+void ReadPixels(const JpegLibrary& jpeg, jpeg_decompress_struct& info, JpegOutput output, DecodedJpeg& image)
 {
     const std::size_t width = info.output_width;
     const std::size_t count = width * info.output_height;
     if (output == JpegOutput::FullColor) {
         // Straight into the image, in the byte order of a 0xFFRRGGBB word on this machine.
         image.rgb.resize(count);
-        ReadRows(info, reinterpret_cast<std::uint8_t*>(image.rgb.data()), width * sizeof(std::uint32_t));
+        ReadRows(jpeg, info, reinterpret_cast<std::uint8_t*>(image.rgb.data()), width * sizeof(std::uint32_t));
         return;
     }
 
@@ -68,7 +68,7 @@ void ReadPixels(jpeg_decompress_struct& info, JpegOutput output, DecodedJpeg& im
         auto channel = [&](int c) -> std::uint32_t { return info.colormap[info.out_color_components == 1 ? 0 : c][i]; };
         image.palette.push_back(0xFF000000u | channel(0) << 16 | channel(1) << 8 | channel(2));
     }
-    ReadRows(info, image.indices.data(), width);
+    ReadRows(jpeg, info, image.indices.data(), width);
 }
 
 }  // namespace
@@ -77,27 +77,31 @@ std::optional<DecodedJpeg> DecodeJpeg(const std::uint8_t* data, std::size_t size
 {
     if (data == nullptr || size == 0 || size > 0xFFFFFFFFu)
         return std::nullopt;
+    const JpegLibrary* const library = Libjpeg();
+    if (!library)
+        return std::nullopt;
+    const JpegLibrary& jpeg = *library;
 
     DecodedJpeg image;
     jpeg_decompress_struct info;
     ErrorManager errors;
-    info.err = jpeg_std_error(&errors.base);
+    info.err = jpeg.std_error(&errors.base);
     errors.base.error_exit = EscapeOnError;
     errors.base.emit_message = EscapeOnWarning;
     errors.base.output_message = Silently;
     // An error or a corrupt-data warning anywhere in libjpeg comes back here, setjmp giving 1.
     if (setjmp(errors.escape) != 0) {
-        jpeg_destroy_decompress(&info);
+        jpeg.destroy_decompress(&info);
         return std::nullopt;
     }
 
-    jpeg_create_decompress(&info);
-    jpeg_mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
+    jpeg.create_decompress(&info, JPEG_LIB_VERSION, sizeof(info));
+    jpeg.mem_src(&info, const_cast<unsigned char*>(data), static_cast<unsigned long>(size));
     // Asked for an image, libjpeg reads the header whole (JPEG_HEADER_OK) or escapes.
-    jpeg_read_header(&info, TRUE);
+    jpeg.read_header(&info, TRUE);
     if ((info.num_components != 1 && info.num_components != 3) ||
         static_cast<std::uint64_t>(info.image_width) * info.image_height > MaxJpegPixels) {
-        jpeg_destroy_decompress(&info);
+        jpeg.destroy_decompress(&info);
         return std::nullopt;
     }
     info.out_color_space = OutputSpace(output, info.num_components);
@@ -106,13 +110,13 @@ std::optional<DecodedJpeg> DecodeJpeg(const std::uint8_t* data, std::size_t size
         info.desired_number_of_colors = 256;
     }
     info.mem->max_memory_to_use = 256L << 20;
-    jpeg_start_decompress(&info);
+    jpeg.start_decompress(&info);
     image.width = static_cast<int>(info.output_width);
     image.height = static_cast<int>(info.output_height);
     image.components = info.num_components;
-    ReadPixels(info, output, image);
+    ReadPixels(jpeg, info, output, image);
     // A memory source never suspends: it gives TRUE or escapes.
-    jpeg_finish_decompress(&info);
-    jpeg_destroy_decompress(&info);
+    jpeg.finish_decompress(&info);
+    jpeg.destroy_decompress(&info);
     return image;
 }

@@ -65,6 +65,8 @@ group_packages() {
   bench)
     group_packages run
     echo libbenchmark-dev libx11-dev libjpeg-turbo-progs xvfb xauth xdotool python3
+    # The start is measured as on a desktop: a session bus and the AT-SPI bus running.
+    echo dbus-daemon at-spi2-core
     ;;
   package)
     # CPack's .deb, with its dependencies found by dpkg-shlibdeps (which asks file what is ELF).

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Draws the program's icon (PNG, SVG, ICO, ICNS) and the About window's two pictures.
+// Draws the program's icon (PNG, BMP, SVG, ICO, ICNS) and the About window's two pictures.
 // Usage: make-resources OUTPUT_DIR  (writes icons/ and pictures/ beneath it)
 #include <QBuffer>
 #include <QDir>
@@ -109,13 +109,13 @@ QByteArray IconSvg()
     return svg + "</svg>\n";
 }
 
-QByteArray Png(const QImage& image)
+QByteArray Encoded(const QImage& image, const char* format)
 {
-    QByteArray png;
-    QBuffer buffer(&png);
+    QByteArray encoded;
+    QBuffer buffer(&encoded);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return png;
+    image.save(&buffer, format);
+    return encoded;
 }
 
 void PutLE(QByteArray& out, quint32 v, int bytes)
@@ -269,8 +269,10 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("icons"));
     out.mkpath(QStringLiteral("pictures"));
-    const QByteArray png = Png(Icon());
+    const QByteArray png = Encoded(Icon(), "PNG");
+    // The program's own copy: Qt reads BMP itself, where PNG would take libpng's pages in.
     const bool ok = WriteFile(out.filePath(QStringLiteral("icons/geksagraf.png")), png) &&
+                    WriteFile(out.filePath(QStringLiteral("icons/geksagraf.bmp")), Encoded(Icon(), "BMP")) &&
                     WriteFile(out.filePath(QStringLiteral("icons/geksagraf.svg")), IconSvg()) &&
                     WriteFile(out.filePath(QStringLiteral("icons/geksagraf.ico")), IconIco(png)) &&
                     WriteFile(out.filePath(QStringLiteral("icons/geksagraf.icns")), IconIcns(png)) &&

@@ -6,20 +6,20 @@
 #include <dbus/dbus.h>
 
 #include <QByteArray>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QtGlobal>
 
-#include <chrono>
-#include <condition_variable>
-#include <memory>
-#include <mutex>
-#include <string>
-#include <system_error>
-#include <thread>
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
 
 // An address of no transport: libdbus refuses it at once, and starts no bus for it.
 constexpr char NoBus[] = "disabled:";
@@ -28,32 +28,27 @@ constexpr char AccessibilityBus[] = "the accessibility bus (AT-SPI)";
 constexpr char A11yService[] = "org.a11y.Bus";
 constexpr char A11yPath[] = "/org/a11y/bus";
 
-// Shared by the caller, who may stop waiting, and the asker, who may never return.
-struct Probe {
-    std::mutex lock;
-    std::condition_variable answered;
-    const char* asking = SessionBus;
-    bool finished = false;
-    bool silent = false;
-};
+// What the asker tells the program, a byte each, as it goes: it has moved on to the
+// accessibility bus; then every bus answered, or one let a question time out.
+constexpr char AskingAccessibility = 'a';
+constexpr char Answered = 'y';
+constexpr char Silent = 'n';
 
 class Asker {
 public:
-    Asker(std::shared_ptr<Probe> probe, Clock::time_point deadline) : probe_(std::move(probe)), deadline_(deadline) { }
+    Asker(int report, QDeadlineTimer deadline) : report_(report), deadline_(deadline) { }
 
-    void Run(const std::string& session, const std::string& accessibility)
+    void Run(const QByteArray& session, const QByteArray& accessibility)
     {
         // Qt goes straight to an accessibility bus named in the environment, and past the session bus.
-        if (!accessibility.empty()) {
-            Asking(AccessibilityBus);
-            Close(Open(accessibility));
-        } else if (DBusConnection* bus = Open(session)) {
+        if (!accessibility.isEmpty()) {
+            Tell(AskingAccessibility);
+            Close(Open(accessibility.constData()));
+        } else if (DBusConnection* bus = Open(session.constData())) {
             AskAccessibility(bus);
             Close(bus);
         }
-        std::lock_guard guard(probe_->lock);
-        probe_->finished = true;
-        probe_->answered.notify_all();
+        Tell(silent_ ? Silent : Answered);
     }
 
 private:
@@ -72,24 +67,61 @@ private:
         }
         if (!owned)
             return;
-        Asking(AccessibilityBus);
-        for (const char* property : {"ScreenReaderEnabled", "IsEnabled"}) {
+        Tell(AskingAccessibility);
+        // The launcher's three questions go out together, and their answers are awaited in turn.
+        DBusPendingCall* asked[3] = {};
+        const char* status = "org.a11y.Status";
+        const char* properties[] = {"ScreenReaderEnabled", "IsEnabled"};
+        for (int i = 0; i < 2; ++i) {
             DBusMessage* get = Call(A11yService, A11yPath, "org.freedesktop.DBus.Properties", "Get");
-            const char* status = "org.a11y.Status";
-            dbus_message_append_args(get, DBUS_TYPE_STRING, &status, DBUS_TYPE_STRING, &property, DBUS_TYPE_INVALID);
-            Forget(Ask(session, get));
+            dbus_message_append_args(get, DBUS_TYPE_STRING, &status, DBUS_TYPE_STRING, &properties[i],
+                                     DBUS_TYPE_INVALID);
+            asked[i] = Send(session, get);
         }
+        asked[2] = Send(session, Call(A11yService, A11yPath, A11yService, "GetAddress"));
+        DBusMessage* replies[3] = {};
+        for (int i = 0; i < 3; ++i)
+            replies[i] = Await(asked[i]);
         const char* address = nullptr;
-        DBusMessage* reply = Ask(session, Call(A11yService, A11yPath, A11yService, "GetAddress"));
-        if (reply && dbus_message_get_args(reply, nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID))
+        if (replies[2] && dbus_message_get_type(replies[2]) == DBUS_MESSAGE_TYPE_METHOD_RETURN &&
+            dbus_message_get_args(replies[2], nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID))
             Close(Open(address));
-        Forget(reply);
+        for (DBusMessage* reply : replies)
+            Forget(reply);
+    }
+
+    // Sent, its answer to come within the deadline; the launcher is never started for it.
+    DBusPendingCall* Send(DBusConnection* bus, DBusMessage* question)
+    {
+        dbus_message_set_auto_start(question, FALSE);
+        DBusPendingCall* pending = nullptr;
+        const qint64 left = deadline_.remainingTime();
+        if (left > 0)
+            dbus_connection_send_with_reply(bus, question, &pending, static_cast<int>(left));
+        dbus_message_unref(question);
+        if (!pending)
+            silent_ = true;
+        return pending;
+    }
+
+    // The answer, an error included, or nothing, marked silent, when none came in time.
+    DBusMessage* Await(DBusPendingCall* pending)
+    {
+        if (!pending)
+            return nullptr;
+        dbus_pending_call_block(pending);
+        DBusMessage* reply = dbus_pending_call_steal_reply(pending);
+        dbus_pending_call_unref(pending);
+        if (!reply || dbus_message_is_error(reply, DBUS_ERROR_NO_REPLY) ||
+            dbus_message_is_error(reply, DBUS_ERROR_TIMEOUT))
+            silent_ = true;
+        return reply;
     }
 
     // A bus that refuses the connection at once refuses Qt as quickly: only one that waits is silent.
-    DBusConnection* Open(const std::string& address)
+    DBusConnection* Open(const char* address)
     {
-        DBusConnection* bus = dbus_connection_open_private(address.c_str(), nullptr);
+        DBusConnection* bus = dbus_connection_open_private(address, nullptr);
         if (!bus)
             return nullptr;
         DBusMessage* hello =
@@ -110,7 +142,7 @@ private:
     // The reply, or nothing when the bus gives an error or, marked silent, no answer in time.
     DBusMessage* Ask(DBusConnection* bus, DBusMessage* question)
     {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now()).count();
+        const qint64 left = deadline_.remainingTime();
         DBusError error;
         dbus_error_init(&error);
         DBusMessage* reply = nullptr;
@@ -118,18 +150,16 @@ private:
             reply = dbus_connection_send_with_reply_and_block(bus, question, static_cast<int>(left), &error);
         dbus_message_unref(question);
         if (left <= 0 || dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) ||
-            dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT)) {
-            std::lock_guard guard(probe_->lock);
-            probe_->silent = true;
-        }
+            dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT))
+            silent_ = true;
         dbus_error_free(&error);
         return reply;
     }
 
-    void Asking(const char* bus)
+    void Tell(char news) const
     {
-        std::lock_guard guard(probe_->lock);
-        probe_->asking = bus;
+        // The program reads it, or has stopped waiting and reads nothing: either way it is told.
+        [[maybe_unused]] const ssize_t written = write(report_, &news, 1);
     }
 
     static void Forget(DBusMessage* reply)
@@ -146,45 +176,72 @@ private:
         dbus_connection_unref(bus);
     }
 
-    std::shared_ptr<Probe> probe_;
-    Clock::time_point deadline_;
+    int report_;
+    QDeadlineTimer deadline_;
+    bool silent_ = false;
 };
+
+// The questions are asked in a child process: connecting alone may wait without end on a bus
+// that has stopped, and a child can be ended at the deadline, where a thread would be left
+// waiting inside the program (with its stack and heap) for as long as it runs. Returns the bus
+// that did not answer in time, or nullptr.
+const char* AskInChild(QDeadlineTimer deadline, const QByteArray& session, const QByteArray& accessibility)
+{
+    int report[2];
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return SessionBus;
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        Asker(report[1], deadline).Run(session, accessibility);
+        _exit(0);
+    }
+    close(report[1]);
+    // Nothing asked, nothing known: as with a bus that does not answer, the start goes on without.
+    const char* silent = SessionBus;
+    for (char news = 0; child > 0;) {
+        const qint64 left = deadline.remainingTime();
+        pollfd readable {report[0], POLLIN, 0};
+        const int ready = left > 0 ? poll(&readable, 1, static_cast<int>(left)) : 0;
+        if (ready < 0 && errno == EINTR)
+            continue;
+        if (ready <= 0 || read(report[0], &news, 1) != 1)
+            break;
+        if (news == AskingAccessibility)
+            silent = AccessibilityBus;
+        if (news == Answered || news == Silent) {
+            silent = news == Answered ? nullptr : silent;
+            break;
+        }
+    }
+    close(report[0]);
+    if (child > 0) {
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    return silent;
+}
 
 }  // namespace
 
 const char* KeepOffSilentDesktopBus()
 {
-    std::string session = qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").toStdString();
-    if (session.empty()) {
+    QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
+    if (session.isEmpty()) {
         // libdbus takes the user's bus in the runtime folder, or else starts a bus of its own.
         const QString userBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || !QFileInfo::exists(userBus)) {
             qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
             return nullptr;
         }
-        session = "unix:path=" + userBus.toStdString();
+        session = "unix:path=" + QFile::encodeName(userBus);
     }
-    const std::string accessibility = qEnvironmentVariable("AT_SPI_BUS_ADDRESS").toStdString();
-    const auto deadline = Clock::now() + std::chrono::milliseconds(DesktopBusDeadlineMs);
-    auto probe = std::make_shared<Probe>();
-    dbus_threads_init_default();
-    // On a thread of its own: connecting alone may wait without end on a bus that has stopped.
-    // Without a thread to ask on, nothing is known of the bus, and Qt is left to ask it.
-    try {
-        std::thread([probe, deadline, session, accessibility] {
-            Asker(probe, deadline).Run(session, accessibility);
-        }).detach();
-    } catch (const std::system_error&) {
-        return nullptr;
-    }
-
-    std::unique_lock lock(probe->lock);
-    const bool finished = probe->answered.wait_until(lock, deadline, [&] { return probe->finished; });
-    if (finished && !probe->silent)
+    const char* const silent = AskInChild(QDeadlineTimer(DesktopBusDeadlineMs), session, qgetenv("AT_SPI_BUS_ADDRESS"));
+    if (!silent)
         return nullptr;
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
     qunsetenv("AT_SPI_BUS_ADDRESS");
-    return probe->asking;
+    return silent;
 }
 #else
 const char* KeepOffSilentDesktopBus() { return nullptr; }

@@ -91,8 +91,8 @@ int main(int argc, char** argv)
     }
     const std::string generated = argv[1], committed = argv[2];
     int passed = 0, failed = 0;
-    for (const char* icon :
-         {"icons/geksagraf.png", "icons/geksagraf.svg", "icons/geksagraf.ico", "icons/geksagraf.icns"})
+    for (const char* icon : {"icons/geksagraf.png", "icons/geksagraf.bmp", "icons/geksagraf.svg", "icons/geksagraf.ico",
+                             "icons/geksagraf.icns"})
         SameBytes(icon, generated, committed) ? ++passed : ++failed;
     for (const char* picture : {"pictures/trigrams.jpg", "pictures/title.jpg"})
         SamePicture(picture, generated, committed) ? ++passed : ++failed;
