@@ -47,6 +47,24 @@ QFont ScaledFont(const QString& family, int heightAt96, const QWidget& widget)
     return font;
 }
 
+void LayoutFont::SetName(const QString& name, QWidget& widget)
+{
+    name_ = name;
+    ApplyTo(widget);
+}
+
+void LayoutFont::SetHeight(int heightAt96, QWidget& widget)
+{
+    height_ = heightAt96;
+    ApplyTo(widget);
+}
+
+void LayoutFont::ApplyTo(QWidget& widget) const
+{
+    if (!name_.isEmpty() && height_ > 0)
+        widget.setFont(ScaledFont(name_, height_, widget));
+}
+
 int MulDiv(int v, int numerator, int denominator)
 {
     return static_cast<int>(std::lround(static_cast<double>(v) * numerator / denominator));
