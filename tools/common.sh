@@ -1,15 +1,18 @@
 # SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the scripts share, read with `. tools/common.sh`: apt run as root, and a virtual display.
+# shellcheck shell=sh disable=SC2034 # the variables set here are the callers'
+
+APT_LOCK_SECONDS=600
 
 # apt_get ARGS...: apt-get as root, through sudo when not run as root. sudo resets the
 # environment: env carries debconf's choice across it, so that no question waits unseen on a
-# terminal whose output goes elsewhere. Another apt run's dpkg lock is waited for up to 10 min.
+# terminal whose output goes elsewhere. Another apt run's dpkg lock is waited for that long.
 apt_get() {
   if [ "$(id -u)" -eq 0 ]; then
-    env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+    env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$APT_LOCK_SECONDS "$@"
   else
-    sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600 "$@"
+    sudo env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$APT_LOCK_SECONDS "$@"
   fi
 }
 
