@@ -60,9 +60,10 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY geksagraf)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The shared libraries the binary links, found by dpkg-shlibdeps; the fonts its layouts are measured in.
+# The shared libraries the binary links, found by dpkg-shlibdeps (libqt6gui6 holds the X11 and
+# offscreen platform plugins); the fonts its layouts are measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
 set(CPACK_STRIP_FILES ON)
 # The same package from any clone at any time: the commit's time for every file, in both
 # archives and in the ar header (CPack reads SOURCE_DATE_EPOCH when it runs; cpack itself
