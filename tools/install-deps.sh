@@ -83,8 +83,7 @@ group_packages() {
     ;;
   debian13)
     # The root, the clone in it, and the virtual display its `make run` opens the window on.
-    echo mmdebstrap git
-    group_packages desktop
+    echo mmdebstrap git xvfb xdotool
     ;;
   reproducible)
     # Two clones of the commit, and a report of what differs between their packages.
