@@ -141,7 +141,8 @@ update() {
 # What apt would install, with what it depends on: "COUNT DOWNLOAD-MB DISK-MB".
 # shellcheck disable=SC2086
 plan() {
-  packages=$(apt-get -s install --no-install-recommends $missing | awk '$1 == "Inst" { print $2 }')
+  simulation=$(apt-get -s install --no-install-recommends $missing) || return 1
+  packages=$(printf '%s\n' "$simulation" | awk '$1 == "Inst" { print $2 }')
   [ -n "$packages" ] || { echo "0 0 0"; return; }
   # shellcheck disable=SC2086 # one name a word
   apt-cache show --no-all-versions $packages | awk '
