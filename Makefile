@@ -27,10 +27,27 @@ SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:fast
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan.supp:print_suppressions=0
 
-.PHONY: all program run check test test-plain test-sanitize sanitize-build fuzz coverage bench install uninstall \
+.PHONY: all help program run check test test-plain test-sanitize sanitize-build fuzz coverage bench install uninstall \
 	package package-check test-debian13 test-debian-testing windows test-windows reproducible-check format clean
 
 all: program
+
+help:
+	@echo 'make run            install what is missing (Debian packages), build, open the program'
+	@echo 'make check          the fast tests (unit, widget), a few seconds once built'
+	@echo 'make test           every test, in build/ (g++) and build-sanitize/ (clang, ASan, UBSan)'
+	@echo 'make install        the program into PREFIX (/usr/local; PREFIX=~/.local for you alone)'
+	@echo 'make uninstall      remove what make install put down'
+	@echo 'make package        the .deb, in build/; make package-check installs, tries and removes it'
+	@echo 'make windows        the Windows zip and installer; make test-windows tries them under wine'
+	@echo 'make coverage       lines and branches that the fast tests and fuzz seeds reach'
+	@echo 'make bench          the benchmarks, each against a baseline measured in the same run'
+	@echo 'make fuzz           the fuzzers for FUZZ_SECONDS (30) each'
+	@echo 'make test-debian13  make run and make test in a fresh Debian 13 root'
+	@echo 'make reproducible-check  every package built twice and compared byte for byte'
+	@echo 'make format         format the C++ as .clang-format says'
+	@echo 'make clean          remove the build folders'
+	@echo 'JOBS=N sets the parallel jobs (all cores unless told). The docs: README.md, docs/.'
 
 # Only the program: a build folder made here has no tests in it until `make test` adds them.
 program:
@@ -50,17 +67,21 @@ check:
 	  cmake --build $(BUILD) -j $(JOBS) --target check_tests'
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) -L '^(unit|widget)$$'
 
-# Both trees run even when the first fails, so that one run shows everything that is wrong.
+# Both trees run even when the first fails, so that one run shows everything that is wrong;
+# one line at the end gives the verdict on both.
 test:
-	@status=0; \
+	@start=$$(date +%s); status=0; \
 	$(MAKE) --no-print-directory test-plain || status=1; \
 	$(MAKE) --no-print-directory test-sanitize || status=1; \
+	./tools/test-verdict.sh $$start $(BUILD) $(SANITIZE_BUILD); \
 	exit $$status
 
+# Each tree's results also go to a JUnit report, which the verdict reads.
 test-plain:
+	@rm -f $(BUILD)/test-results.xml
 	@$(locked) './tools/install-deps.sh test && $(call configure,$(BUILD),-DBUILD_TESTING=ON) && \
 	  cmake --build $(BUILD) -j $(JOBS)'
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --output-junit $(CURDIR)/$(BUILD)/test-results.xml
 
 # The whole suite again, built by clang under AddressSanitizer and UndefinedBehaviorSanitizer,
 # with each fuzz target run for FUZZ_SECONDS.
@@ -70,8 +91,11 @@ sanitize-build:
 	  -DBUILD_TESTING=ON -DGEKSAGRAF_SANITIZE=ON -DGEKSAGRAF_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS)) && \
 	  cmake --build $(SANITIZE_BUILD) -j $(JOBS)'
 
-test-sanitize: sanitize-build
-	@cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS)
+test-sanitize:
+	@rm -f $(SANITIZE_BUILD)/test-results.xml
+	@$(MAKE) --no-print-directory sanitize-build
+	@cd $(SANITIZE_BUILD) && $(SANITIZER_ENV) ctest --output-on-failure -j $(JOBS) \
+	  --output-junit $(CURDIR)/$(SANITIZE_BUILD)/test-results.xml
 
 # Fuzzing for as long as asked: make fuzz FUZZ_SECONDS=3600
 fuzz: sanitize-build

@@ -66,10 +66,11 @@ set(CPACK_PACKAGE_INSTALL_DIRECTORY geksagraf)
 set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
-# The shared libraries the binary links, found by dpkg-shlibdeps, and libjpeg, which it opens
-# itself (runtime/JpegLibrary.h); the fonts its layouts are measured in.
+# The shared libraries the binary links, found by dpkg-shlibdeps (libqt6gui6 holds the X11 and
+# offscreen platform plugins), and libjpeg, which it opens itself (runtime/JpegLibrary.h); the
+# fonts its layouts are measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation, qt6-qpa-plugins")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
 if(GEKSAGRAF_JPEG_PACKAGE)
   string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${GEKSAGRAF_JPEG_PACKAGE}")
 endif()

@@ -21,5 +21,4 @@ add_custom_command(OUTPUT ${qrc_cpp}
   VERBATIM)
 set_source_files_properties(${qrc_cpp} PROPERTIES SKIP_AUTOGEN ON)
 add_library(geksagraf_resources OBJECT ${qrc_cpp})
-set_target_properties(geksagraf_resources PROPERTIES AUTOMOC OFF)
 target_link_libraries(geksagraf_resources PRIVATE Qt6::Core)

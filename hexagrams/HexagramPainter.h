@@ -5,15 +5,11 @@
 
 #include "Hexagrams.h"
 #include "RasterSurface.h"
+#include "hexagrams/FigureGeometry.h"
 
-// The figure's geometry in pixels. The bars run from the top down at a fixed height and
-// pitch whatever the surface's height; their width follows the surface's width. One bar
-// for each of the BarCount lines (Hexagrams.h).
-inline constexpr int FigureMargin = 10;  // left, top and right of the bars
-inline constexpr int BarHeight = 30;
-inline constexpr int BarGap = 10;  // between one bar and the next
+// The figure's geometry in pixels (FigureMargin, BarHeight, BarGap, BreakHalfWidth), as
+// hexagrams/figure-geometry.txt gives it. One bar for each of the BarCount lines (Hexagrams.h).
 inline constexpr int BarPitch = BarHeight + BarGap;
-inline constexpr int BreakHalfWidth = 20;  // a broken bar leaves this much either side of the middle
 
 // Rows BarTop(k) <= y < BarBottom(k) hold bar k, 0 the top one.
 constexpr int BarTop(int k) { return FigureMargin + BarPitch * k; }

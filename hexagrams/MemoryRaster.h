@@ -7,13 +7,9 @@
 
 #include <vector>
 
-class MemoryRaster final : public RasterSurface {
+class MemoryRaster final : public PixelSurface {
 public:
     MemoryRaster(int width, int height);
-
-    void SetPenColor(TColor color) override { pen_ = color; }
-    void SetBrushColor(TColor color) override { brush_ = color; }
-    void Rectangle(int X1, int Y1, int X2, int Y2) override;
 
     int Width() const { return width_; }
     int Height() const { return height_; }
@@ -21,10 +17,11 @@ public:
     const std::vector<std::uint32_t>& Pixels() const { return pixels_; }
     PixelView View() { return {pixels_.data(), width_, height_, width_}; }
 
+protected:
+    PixelView Bitmap() override { return View(); }
+
 private:
     int width_;
     int height_;
     std::vector<std::uint32_t> pixels_;
-    TColor pen_ = clBlack;
-    TColor brush_ = clWhite;
 };

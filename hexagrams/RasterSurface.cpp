@@ -38,3 +38,5 @@ void PaintRectangle(PixelView view, TColor pen, TColor brush, int X1, int Y1, in
     FillClipped(view, penPixel, X1, Y1 + 1, X1 + 1, Y2 - 1);
     FillClipped(view, penPixel, X2 - 1, Y1 + 1, X2, Y2 - 1);
 }
+
+void PixelSurface::Rectangle(int X1, int Y1, int X2, int Y2) { PaintRectangle(Bitmap(), pen_, brush_, X1, Y1, X2, Y2); }

@@ -32,3 +32,19 @@ struct PixelView {
 // The rectangle rule shared by every surface that owns its pixels:
 // clipped to the view; empty or inverted rectangles paint nothing.
 void PaintRectangle(PixelView view, TColor pen, TColor brush, int X1, int Y1, int X2, int Y2);
+
+// A surface over pixels of its own: it keeps the pen and brush it is given and paints each
+// rectangle by the rule above, on the view it offers.
+class PixelSurface : public RasterSurface {
+public:
+    void SetPenColor(TColor color) final { pen_ = color; }
+    void SetBrushColor(TColor color) final { brush_ = color; }
+    void Rectangle(int X1, int Y1, int X2, int Y2) override;
+
+protected:
+    virtual PixelView Bitmap() = 0;
+
+private:
+    TColor pen_ = clBlack;
+    TColor brush_ = clWhite;
+};

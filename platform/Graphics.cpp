@@ -69,6 +69,24 @@ int WholeDeviceLength(int length, qreal devicePixelRatio)
     return length;
 }
 
+void LayoutFont::SetName(const QString& name, QWidget& widget)
+{
+    name_ = name;
+    ApplyTo(widget);
+}
+
+void LayoutFont::SetHeight(int heightAt96, QWidget& widget)
+{
+    height_ = heightAt96;
+    ApplyTo(widget);
+}
+
+void LayoutFont::ApplyTo(QWidget& widget) const
+{
+    if (!name_.isEmpty() && height_ > 0)
+        widget.setFont(ScaledFont(name_, height_, widget));
+}
+
 int MulDiv(int v, int numerator, int denominator)
 {
     return static_cast<int>(std::lround(static_cast<double>(v) * numerator / denominator));

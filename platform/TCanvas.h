@@ -9,17 +9,16 @@
 
 #include <functional>
 
-class TCanvas final : public RasterSurface {
+class TCanvas final : public PixelSurface {
 public:
     TCanvas(QImage& bitmap, std::function<void()> changed) : bitmap_(bitmap), changed_(std::move(changed)) { }
 
-    void SetPenColor(TColor color) override { pen_ = color; }
-    void SetBrushColor(TColor color) override { brush_ = color; }
     void Rectangle(int X1, int Y1, int X2, int Y2) override;
+
+protected:
+    PixelView Bitmap() override;
 
 private:
     QImage& bitmap_;
     std::function<void()> changed_;
-    TColor pen_ = clBlack;
-    TColor brush_ = clWhite;
 };

@@ -21,7 +21,7 @@ TForm::TForm(QWidget* owner) : QWidget(owner, Qt::Window)
 {
     setAttribute(Qt::WA_StaticContents);
     setColor(color_);
-    ApplyFont();
+    layoutFont_.ApplyTo(*this);
 }
 
 void TForm::setLeft(int left)
@@ -58,17 +58,9 @@ void TForm::setColor(ColorKind color)
     setPalette(p);
 }
 
-void TForm::setFontName(const QString& name)
-{
-    fontName_ = name;
-    ApplyFont();
-}
+void TForm::setFontName(const QString& name) { layoutFont_.SetName(name, *this); }
 
-void TForm::setFontHeight(int height)
-{
-    fontHeight_ = height;
-    ApplyFont();
-}
+void TForm::setFontHeight(int height) { layoutFont_.SetHeight(height, *this); }
 
 void TForm::setBorderStyle(BorderStyleKind style)
 {
@@ -81,8 +73,6 @@ void TForm::setBorderIcons(BorderIconSet icons)
     borderIcons_ = icons;
     ApplyFrame();
 }
-
-void TForm::ApplyFont() { setFont(ScaledFont(fontName_, fontHeight_, *this)); }
 
 void TForm::ApplyFrame()
 {

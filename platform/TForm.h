@@ -50,9 +50,9 @@ public:
     void setClientHeight(int height);
     ColorKind Color() const { return color_; }
     void setColor(ColorKind color);
-    QString FontName() const { return fontName_; }
+    QString FontName() const { return layoutFont_.Name(); }
     void setFontName(const QString& name);
-    int FontHeight() const { return fontHeight_; }
+    int FontHeight() const { return layoutFont_.Height(); }
     void setFontHeight(int height);
     BorderStyleKind BorderStyle() const { return borderStyle_; }
     void setBorderStyle(BorderStyleKind style);
@@ -94,7 +94,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ApplyFont();
     void ApplyFrame();
     QSize ScaledClientSize() const;  // the layout's client area, a whole number of device pixels
     void Place();
@@ -106,8 +105,7 @@ private:
     int clientWidth_ = 0;
     int clientHeight_ = 0;
     ColorKind color_ = clBtnFace;
-    QString fontName_ = QStringLiteral("MS Sans Serif");
-    int fontHeight_ = 11;
+    LayoutFont layoutFont_ {QStringLiteral("MS Sans Serif"), 11};
     BorderStyleKind borderStyle_ = bsSingle;
     BorderIconSet borderIcons_ = BorderIconSet(biSystemMenu | biMinimize);
     bool escapeCloses_ = false;

@@ -30,23 +30,9 @@ void TLabel::setCaption(const QString& caption)
     update();
 }
 
-void TLabel::setFontName(const QString& name)
-{
-    fontName_ = name;
-    ApplyFont();
-}
+void TLabel::setFontName(const QString& name) { layoutFont_.SetName(name, *this); }
 
-void TLabel::setFontHeight(int height)
-{
-    fontHeight_ = height;
-    ApplyFont();
-}
-
-void TLabel::ApplyFont()
-{
-    if (!fontName_.isEmpty() && fontHeight_ > 0)
-        setFont(ScaledFont(fontName_, fontHeight_, *this));
-}
+void TLabel::setFontHeight(int height) { layoutFont_.SetHeight(height, *this); }
 
 void TLabel::setTransparent(bool transparent)
 {

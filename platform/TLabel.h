@@ -3,6 +3,8 @@
 // A one-line text, opaque by default, that sizes itself to its text.
 #pragma once
 
+#include "Graphics.h"
+
 #include <QWidget>
 
 class TLabel : public QWidget {
@@ -18,9 +20,9 @@ public:
 
     QString Caption() const { return caption_; }
     void setCaption(const QString& caption);
-    QString FontName() const { return fontName_; }
+    QString FontName() const { return layoutFont_.Name(); }
     void setFontName(const QString& name);
-    int FontHeight() const { return fontHeight_; }
+    int FontHeight() const { return layoutFont_.Height(); }
     void setFontHeight(int height);
     bool Transparent() const { return transparent_; }
     void setTransparent(bool transparent);
@@ -35,12 +37,10 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void ApplyFont();
     void FitToText();
 
     QString caption_;
-    QString fontName_;
-    int fontHeight_ = 0;
+    LayoutFont layoutFont_;
     bool transparent_ = false;
     bool autoSize_ = true;
     bool fitPending_ = false;

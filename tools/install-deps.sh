@@ -15,10 +15,13 @@
 #     debian13 make a fresh Debian 13 root and try the program and the tests in it
 #     windows  cross-build the Windows zip and installer, and test them under wine
 #     reproducible  build every package twice and compare them
-# Quick when nothing is missing: apt is only touched for packages not yet installed, and then
-# its output goes to a log behind one line.
+#     desktop  a virtual desktop for the programs under test: Xvfb, openbox, xdotool, screenshots
+# Quick when nothing is missing: apt is only touched for packages not yet installed. Then it
+# says how many packages that is and what they cost before installing them, shows apt's
+# progress on a terminal, and keeps apt's own output in a log.
 set -eu
-APT_LOCK_SECONDS=600
+# shellcheck source=tools/common.sh
+. "$(dirname "$0")/common.sh"
 
 group_packages() {
   case $1 in
@@ -44,8 +47,8 @@ group_packages() {
     group_packages check
     # The sanitizer tree and the fuzzers: clang with its run-time libraries, and the symbolizer.
     echo clang libclang-rt-dev llvm
-    echo xvfb xauth xdotool x11-utils openbox imagemagick xclip python3 valgrind
-    echo desktop-file-utils appstream
+    group_packages desktop
+    echo xclip valgrind desktop-file-utils appstream
     # The end-to-end tests, on pytest, find controls over a private D-Bus session and AT-SPI bus, with pyatspi.
     echo python3-pytest dbus-daemon at-spi2-core python3-pyatspi
     # What would start a session bus where none is named: the test that the program starts none.
@@ -64,7 +67,8 @@ group_packages() {
     ;;
   bench)
     group_packages run
-    echo libbenchmark-dev libx11-dev libjpeg-turbo-progs xvfb xauth xdotool python3
+    echo libbenchmark-dev libx11-dev libjpeg-turbo-progs
+    group_packages desktop
     # The start is measured as on a desktop: a session bus and the AT-SPI bus running.
     echo dbus-daemon at-spi2-core
     ;;
@@ -77,8 +81,8 @@ group_packages() {
     group_packages package
     echo desktop-file-utils appstream lintian
     # The installed program is tried on a virtual desktop.
-    echo xvfb xauth xdotool x11-utils openbox imagemagick python3 python3-pytest
-    echo dbus-daemon at-spi2-core python3-pyatspi
+    group_packages desktop
+    echo python3-pytest dbus-daemon at-spi2-core python3-pyatspi
     ;;
   format)
     echo clang-format git
@@ -96,7 +100,13 @@ group_packages() {
     # libjpeg built from Debian's sources, nasm for libjpeg's SIMD code, the zip and the installer.
     echo g++-mingw-w64-x86-64-posix nasm cmake ninja-build make dpkg-dev qt6-base-dev-tools zip nsis
     # The tests: wine on a virtual desktop.
-    echo wine wine64 fonts-wine xvfb xauth xdotool x11-utils openbox imagemagick python3 python3-pytest
+    echo wine wine64 fonts-wine python3-pytest
+    group_packages desktop
+    ;;
+  desktop)
+    # X on a virtual screen, a window manager, input and window queries, and screenshots, for
+    # the tests' scripts (Debian's Python).
+    echo xvfb xauth xdotool x11-utils openbox imagemagick python3
     ;;
   *)
     echo "install-deps.sh: no package group named $1" >&2
@@ -121,26 +131,71 @@ done
 
 log=${DEPS_LOG:-build/install-deps.log}
 mkdir -p "$(dirname "$log")"
-echo "Installing Debian packages for $*:$missing (log: $log)"
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
-# sudo resets the environment: env carries debconf's choice across it, so that no question
-# waits unseen on a terminal whose output goes to the log.
-APT="$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=$APT_LOCK_SECONDS"
+: >"$log"
 
 # Another apt run (an update timer, a second checkout) may hold the lock for a while. dpkg's
 # lock has apt's own timeout; the package lists' lock has none, so `update` is tried again.
 update() {
   waited=0
-  until $APT update; do
+  until apt_get update; do
     tail -n 5 "$log" | grep -q "Could not get lock" && [ "$waited" -lt "$APT_LOCK_SECONDS" ] || return 1
     sleep 5
     waited=$((waited + 5))
   done
 }
+
+# What apt would install, with what it depends on: "COUNT DOWNLOAD-MB DISK-MB".
 # shellcheck disable=SC2086
-if ! { update && $APT install -y --no-install-recommends $missing; } >"$log" 2>&1; then
+plan() {
+  simulation=$(apt-get -s install --no-install-recommends $missing) || return 1
+  packages=$(printf '%s\n' "$simulation" | awk '$1 == "Inst" { print $2 }')
+  [ -n "$packages" ] || { echo "0 0 0"; return; }
+  # shellcheck disable=SC2086 # one name a word
+  apt-cache show --no-all-versions $packages | awk '
+    /^Package:/ { n++ } /^Size:/ { bytes += $2 } /^Installed-Size:/ { kib += $2 }
+    function mb(b) { return b < 10e6 ? sprintf("%.1f", b / 1e6) : sprintf("%.0f", b / 1e6) }
+    END { print n, mb(bytes), mb(kib * 1024) }'
+}
+
+# apt's output into the log, but for its status lines (APT::Status-Fd=1), which show as one
+# line on the terminal that counts up.
+progress() {
+  while IFS= read -r line; do
+    case $line in
+    dlstatus:*) what=downloading ;;
+    pmstatus:*) what=installing ;;
+    *)
+      printf '%s\n' "$line" >>"$log"
+      continue
+      ;;
+    esac
+    [ -t 2 ] || continue
+    percent=$(printf '%s\n' "$line" | cut -d: -f3)
+    printf '\r  %s: %3s %%' "$what" "${percent%%.*}" >&2
+  done
+  [ ! -t 2 ] || printf '\r\033[K' >&2
+}
+
+fail() {
   tail -n 20 "$log" >&2
   echo "install-deps.sh: installing the packages failed; the whole output is in $log" >&2
   exit 1
-fi
+}
+
+echo "Updating apt's package lists for $*:$missing (log: $log)"
+update >>"$log" 2>&1 || fail
+plan=$(plan 2>>"$log") || fail
+read -r count download disk <<EOF
+$plan
+EOF
+echo "Installing $count Debian packages: $download MB to download, $disk MB on disk"
+status=$(mktemp)
+# shellcheck disable=SC2086
+{
+  result=0
+  apt_get -o APT::Status-Fd=1 install -y --no-install-recommends $missing 2>>"$log" || result=$?
+  echo "$result" >"$status"
+} | progress
+result=$(cat "$status")
+rm -f "$status"
+[ "$result" -eq 0 ] || fail

@@ -59,6 +59,11 @@ install)
   prefix=$(absolute "$3")
   stage=$build/install-stage
   manifest=$build/installed-files
+  if [ -e "$manifest" ] && [ ! -w "$manifest" ]; then
+    echo "make install: $manifest is $(stat -c %U "$manifest")'s, not yours; give it back with" >&2
+    echo "    sudo chown $(id -un) $manifest" >&2
+    exit 1
+  fi
   rm -rf "$stage"
   "$0" as-owner env DESTDIR="$(pwd)/$stage" cmake --install "$build" --strip --prefix "$prefix" >/dev/null
   touch "$manifest"
@@ -87,6 +92,8 @@ install)
     fi
   done
   sort -u -o "$manifest" "$manifest"
+  # The list stays the build folder's owner's, so that a later install without sudo adds to it.
+  [ "$(id -u)" -ne 0 ] || chown --reference="$build" "$manifest"
   count=$(find "$stage$prefix" ! -type d | wc -l)
   rm -rf "$stage"
   echo "Installed $prefix/bin/geksagraf and its desktop entry, icons, AppStream data and licence" \

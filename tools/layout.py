@@ -1,7 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Places and sizes as the forms' .ui layouts give them, and the figure's geometry as the core
-names it, for the scripts outside the program: benchmarks, screenshots, end-to-end tests.
+has it, for the scripts outside the program: benchmarks, screenshots, end-to-end tests.
 
     import layout
     main = layout.form("MainForm")      # the window's name in its .ui, or the unit, "MainFormUnit"
@@ -11,22 +11,20 @@ names it, for the scripts outside the program: benchmarks, screenshots, end-to-e
     box.kind, box.caption, box.properties["Stretch"] ...
     box.accessible_name                 # as a screen reader names it: accessibleName, or the caption
     layout.find("DrawBox")              # the form and the control of that name, whichever form holds it
-    layout.figure()["BarHeight"]        # the constants of hexagrams/Hexagrams.h and HexagramPainter.h
+    layout.figure()["BarHeight"]        # the figure's geometry, hexagrams/figure-geometry.txt
 
 All numbers are for 96 dpi, as the layouts are written. From the shell:
 
     python3 tools/layout.py MainForm            prints  left top client_width client_height
     python3 tools/layout.py MainForm DrawBox    prints  x y width height
 """
-import ast
-import re
 import sys
 import xml.etree.ElementTree as ET
 from pathlib import Path
 
 TOP = Path(__file__).resolve().parent.parent
 UI_DIR = TOP / "ui"
-FIGURE_HEADERS = [TOP / "hexagrams" / name for name in ("Hexagrams.h", "HexagramPainter.h")]
+FIGURE_GEOMETRY = TOP / "hexagrams" / "figure-geometry.txt"
 
 
 class Control:
@@ -105,23 +103,14 @@ def find(name):
 
 
 def figure():
-    """The figure's named constants, evaluated as the headers write them."""
+    """The figure's geometry in pixels, by the names the core gives it."""
     names = {}
-    for header in FIGURE_HEADERS:
-        for name, expression in re.findall(r"inline constexpr int (\w+) = ([^;]+);", header.read_text()):
-            names[name] = _evaluate(ast.parse(expression.strip(), mode="eval").body, names, header)
+    for line in FIGURE_GEOMETRY.read_text().splitlines():
+        line = line.split("#", 1)[0].strip()
+        if line:
+            name, value = (part.strip() for part in line.split("="))
+            names[name] = int(value)
     return names
-
-
-def _evaluate(node, names, header):
-    if isinstance(node, ast.Constant) and isinstance(node.value, int):
-        return node.value
-    if isinstance(node, ast.Name):
-        return names[node.id]
-    if isinstance(node, ast.BinOp) and isinstance(node.op, (ast.Add, ast.Sub, ast.Mult)):
-        left, right = _evaluate(node.left, names, header), _evaluate(node.right, names, header)
-        return {ast.Add: left + right, ast.Sub: left - right, ast.Mult: left * right}[type(node.op)]
-    raise ValueError(f"{header}: cannot read {ast.dump(node)}")
 
 
 if __name__ == "__main__":

@@ -29,7 +29,7 @@ licences() {
 # shellcheck disable=SC2046
 check "C++ format" clang-format --dry-run --Werror $(files '*.cpp' '*.h')
 # shellcheck disable=SC2046
-check "shell scripts" shellcheck $(files '*.sh') .ci/run
+check "shell scripts" shellcheck -x $(files '*.sh') .ci/run
 # shellcheck disable=SC2046
 check "Python" pyflakes3 $(files '*.py')
 check "licences" licences

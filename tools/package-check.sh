@@ -7,19 +7,17 @@
 set -eu
 build=${1:-build}
 top=$(cd "$(dirname "$0")/.." && pwd)
-SUDO=""
-[ "$(id -u)" -eq 0 ] || SUDO="sudo"
+# shellcheck source=tools/common.sh
+. "$top/tools/common.sh"
 deb=$(find "$build" -maxdepth 1 -name 'geksagraf_*.deb' | head -n 1)
-# sudo resets the environment: env carries debconf's choice across it.
-APT="$SUDO env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=600"
 
 (cd "$build" && sha256sum --check --quiet SHA256SUMS)
 # As Debian's archive checks a package: any error or warning of lintian fails.
 report=$(lintian --fail-on error,warning "$deb" 2>&1) ||
   { printf '%s\n' "$report" >&2; echo "lintian finds fault with $deb" >&2; exit 1; }
 
-$APT install -y -qq "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")" >/dev/null
-trap '$APT remove -y -qq geksagraf >/dev/null' EXIT
+apt_get install -y -qq "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")" >/dev/null
+trap 'apt_get remove -y -qq geksagraf >/dev/null' EXIT
 
 for f in /usr/bin/geksagraf /usr/share/applications/geksagraf.desktop /usr/share/metainfo/io.github.geksagraf.metainfo.xml \
          /usr/share/icons/hicolor/32x32/apps/geksagraf.png /usr/share/icons/hicolor/scalable/apps/geksagraf.svg; do
@@ -31,7 +29,7 @@ appstreamcli validate --no-net /usr/share/metainfo/io.github.geksagraf.metainfo.
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -q "$top/tests/e2e/main_window_e2e.py" --program=/usr/bin/geksagraf
 
 trap - EXIT
-$APT remove -y -qq geksagraf >/dev/null
+apt_get remove -y -qq geksagraf >/dev/null
 if [ -e /usr/bin/geksagraf ] || dpkg-query -W -f='${db:Status-Status}' geksagraf 2>/dev/null | grep -qx installed; then
   echo "the package did not remove cleanly" >&2
   exit 1

@@ -12,6 +12,8 @@
 set -eu
 suite=$1
 top=$(cd "$(dirname "$0")/.." && pwd)
+# shellcheck source=tools/common.sh
+. "$top/tools/common.sh"
 cache=${GEKSAGRAF_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/geksagraf}
 tarball=$cache/$suite-base.tar
 user=tester
@@ -110,12 +112,8 @@ as_user() {
 
 # make run opens the window on a display of this machine's; the root reaches the server over
 # its abstract socket.
-exec 3>"$root/tmp/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-until [ -s "$root/tmp/displayfd" ]; do sleep 0.1; done
-DISPLAY=:$(cat "$root/tmp/displayfd")
+start_xvfb "$root/tmp/displayfd"
+DISPLAY=$display
 export DISPLAY
 
 window_opens() {

@@ -8,11 +8,16 @@
 # - two `make run` at once both open the window, one waiting for the other's set-up, and leave
 #   the tree up to date;
 # - `make install PREFIX=...` puts the stripped program there, and `make uninstall` leaves the
-#   prefix as it found it.
+#   prefix as it found it;
+# - as root: after `sudo make install` in a user's checkout, the user's own `make install` still
+#   works, and one `sudo make uninstall` removes both;
+# - `make help` names the entry points.
 # Nothing is installed outside a temporary folder, which is removed however the run ends.
 #   tests/package/entry-points-check.sh SOURCE
 set -eu
 source=$1
+# shellcheck source=tools/common.sh
+. "$source/tools/common.sh"
 # How long the clone's first `make run` may take to configure, build and open the window.
 BUILD_TIMEOUT_SECONDS=600
 NO_DISPLAY_MILLISECONDS=1000
@@ -80,12 +85,7 @@ grep -q "make install PREFIX=~/.local" "$work/not-ours.log" || fail "make instal
 [ ! -e "$clone/build" ] || fail "make install made build/ before saying it needs root"
 
 echo "two make run at once"
-exec 3>"$work/displayfd"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb=$!
-exec 3>&-
-until [ -s "$work/displayfd" ]; do sleep 0.1; done
-display=:$(cat "$work/displayfd")
+start_xvfb "$work/displayfd"
 windows() {
   DISPLAY=$display xdotool search --all --onlyvisible --name "$TITLE" 2>/dev/null | wc -l
 }
@@ -150,4 +150,37 @@ in_clone make uninstall >"$work/uninstall.log" 2>&1 || {
 cat "$work/uninstall.log"
 find "$work/home" | sort | diff "$work/before" - || fail "make uninstall did not leave the prefix as it was"
 in_clone make uninstall | grep -q "nothing was installed" || fail "a second make uninstall found something"
-echo "entry points: no display said at once, root said first, two runs at once, install and uninstall"
+if [ "$(id -u)" -eq 0 ]; then
+  echo "make install after sudo make install"
+  # The checkout is a user's, who installs system-wide with sudo and then for themselves.
+  chown -R 65534:65534 "$clone"
+  system=$work/sudo/usr
+  personal=$work/nobody/.local
+  mkdir -p "$work/sudo" "$personal"
+  chown 65534:65534 "$personal"
+  in_clone env SUDO_USER=nobody make install PREFIX="$system" >"$work/sudo-install.log" 2>&1 || {
+    cat "$work/sudo-install.log"
+    fail "sudo make install failed"
+  }
+  [ -z "$(find "$clone" -user root)" ] || fail "sudo make install left root's files in the checkout: $(find "$clone" -user root)"
+  # shellcheck disable=SC2086 # the command that drops root
+  in_clone $as_user make install PREFIX="$personal" >"$work/after-sudo.log" 2>&1 || {
+    cat "$work/after-sudo.log"
+    fail "make install PREFIX=$personal after sudo make install failed"
+  }
+  for prefix in "$system" "$personal"; do
+    grep -q "^file $prefix/bin/geksagraf$" "$clone/build/installed-files" ||
+      fail "build/installed-files does not list $prefix/bin/geksagraf"
+  done
+  in_clone env SUDO_USER=nobody make uninstall >/dev/null
+  [ -z "$(find "$work/sudo" "$personal" ! -type d)" ] || fail "make uninstall left files of both installs behind"
+fi
+
+echo "make help"
+in_clone make help >"$work/help.log" 2>&1 || fail "make help failed"
+for target in run check test install uninstall package; do
+  grep -q "^make $target " "$work/help.log" || fail "make help does not name make $target"
+done
+
+echo "entry points: no display said at once, root said first, two runs at once, install and uninstall," \
+  "install after sudo install, help"
