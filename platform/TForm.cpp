@@ -158,7 +158,7 @@ void TForm::Rescale()
     if (LayoutDpi(*this) == layoutDpi_)
         return;
     layoutDpi_ = LayoutDpi(*this);
-    ApplyFont();
+    layoutFont_.ApplyTo(*this);
     // Labels with faces of their own scale them for the new screen too.
     for (TLabel* label : findChildren<TLabel*>())
         label->setFontHeight(label->FontHeight());
