@@ -62,6 +62,25 @@ def unpack(zip_path, folder):
     return next(os.path.join(top, "geksagraf.exe") for top, _, names in os.walk(folder) if "geksagraf.exe" in names)
 
 
+def windows_path(prefix, path):
+    """The path on drive C of a file under the prefix's drive_c."""
+    return "C:\\" + os.path.relpath(path, os.path.join(prefix, "drive_c")).replace(os.sep, "\\")
+
+
+def opened_from_zip(prefix, zip_path, program):
+    """The program alone, where Explorer puts an .exe that is opened inside a zip: a folder of
+    the temporary folder, named after the zip, with nothing else in it."""
+    name = os.path.basename(program)
+    folder = os.path.join(prefix, "drive_c", "users", os.environ.get("USER", "root"), "AppData", "Local", "Temp",
+                          "Temp1_" + os.path.basename(zip_path))
+    os.makedirs(folder, exist_ok=True)
+    with zipfile.ZipFile(zip_path) as z:
+        inside = next(n for n in z.namelist() if n.endswith("/" + name))
+        with z.open(inside) as source, open(os.path.join(folder, name), "wb") as target:
+            shutil.copyfileobj(source, target)
+    return os.path.join(folder, name)
+
+
 def end_processes(environment):
     """Ends wine's own processes (explorer, services), which outlive the program."""
     environment = dict(os.environ, **environment)
@@ -88,7 +107,7 @@ def files(drive):
 
 class Installation:
     """The installer, run silently on the prefix when first asked for the installed program,
-    with what the drive held before it; `uninstall` runs the uninstaller the same way."""
+    with what the drive held before it."""
 
     def __init__(self, prefix, setup):
         self.prefix, self.setup = prefix, setup
@@ -97,22 +116,58 @@ class Installation:
         self.program = os.path.join(self.target, "geksagraf.exe")
         self.shortcut = os.path.join(self.drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
                                      TITLE + ".lnk")
+        self.copy = os.path.join(self.drive, "users", "Public", os.path.basename(setup))
         self.before = self.done = None
 
     def installed(self):
         if self.done is None:
             self.before = files(self.drive)
-            copy = os.path.join(self.drive, "users", "Public", os.path.basename(self.setup))
-            shutil.copy(self.setup, copy)
-            self.before.add(os.path.relpath(copy, self.drive).replace(os.sep, "/"))
-            self.done = run(self.prefix, copy, "/S")
+            shutil.copy(self.setup, self.copy)
+            self.before.add(os.path.relpath(self.copy, self.drive).replace(os.sep, "/"))
+            self.done = run(self.prefix, self.copy, "/S")
         return self.program
 
-    def uninstall(self):
-        done = run(self.prefix, os.path.join(self.target, "uninstall.exe"), "/S")
-        # The uninstaller runs on from a copy of itself in the temporary folder.
+    def wait(self):
+        """Until the uninstaller is done: it runs on from a copy of itself in the temporary folder."""
         subprocess.run(["wineserver", "-w"], env=dict(os.environ, **env(self.prefix)), timeout=120)
-        return done
+
+
+class Probe:
+    """tests/e2e/WindowsProbe.cpp in the prefix's temporary folder, which the installer's tests
+    do not count: each answer is a list of (key, value), in the order printed."""
+
+    def __init__(self, prefix, built):
+        self.prefix = prefix
+        self.path = os.path.join(prefix, "drive_c", "windows", "temp", "windows-probe.exe")
+        shutil.copy(built, self.path)
+
+    def ask(self, *args, environment=None, timeout=120):
+        environment = dict(os.environ, **(environment or env(self.prefix)))
+        done = subprocess.run(["wine", self.path, *args], env=environment, capture_output=True, timeout=timeout)
+        out = done.stdout.decode("utf-8", "replace")
+        lines = [line.rstrip("\r").partition(" ") for line in out.splitlines() if line.strip()]
+        return done.returncode, [(key, value) for key, _, value in lines], out
+
+    def frame(self, title, environment):
+        code, lines, out = self.ask("frame", title, environment=environment)
+        assert code == 0, f"no window {title!r}: {out}"
+        styles = {key: int(value, 16) for key, value in lines if key in ("style", "exstyle")}
+        return styles["style"], styles["exstyle"], [int(value, 16) for key, value in lines if key == "command"]
+
+    def file(self, path):
+        code, lines, out = self.ask("file", path)
+        assert code == 0, f"could not read {path}: {out}"
+        return lines
+
+    def entry(self):
+        """The uninstall entry's values, or None when there is none."""
+        code, lines, _ = self.ask("entry", UNINSTALL_KEY.removeprefix("HKLM\\"))
+        return dict(lines) if code == 0 else None
+
+    def uninstall(self):
+        """The uninstall entry's silent command, run as Windows runs it: (status, all it printed)."""
+        code, _, out = self.ask("uninstall", UNINSTALL_KEY.removeprefix("HKLM\\"))
+        return code, out
 
 
 class LayoutReader:
