@@ -16,9 +16,11 @@ Target amd64-unicode
 !define PROGRAM "geksagraf.exe"
 !define UNINSTALLER "uninstall.exe"
 !define UNINSTALL_KEY "Software\Microsoft\Windows\CurrentVersion\Uninstall\geksagraf"
-; The status of a silent run that found the program running, and of one cancelled by the user.
-!define STATUS_RUNNING 2
+; The status of a silent run that found the program running (Windows' own for a file in use:
+; ERROR_SHARING_VIOLATION), of one cancelled by the user, and of one that carries on elsewhere.
+!define STATUS_RUNNING 32
 !define STATUS_CANCELLED 1
+!define STATUS_DONE 0
 
 Name "${TITLE}"
 OutFile "${OUTFILE}"
@@ -130,6 +132,7 @@ Function un.onInit
     ${Else}
       Exec '"$EXEPATH"'
     ${EndIf}
+    SetErrorLevel ${STATUS_DONE}
     Quit
   ${EndIf}
 FunctionEnd

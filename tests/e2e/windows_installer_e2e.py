@@ -13,8 +13,9 @@ import wine
 from desktop import Desktop
 
 PUBLISHER = "The ГЕКСАГРАФ developers"
-# What the installer and the uninstaller end with when they find the program running.
-STATUS_RUNNING = 2
+# What the installer and the uninstaller end with when they find the program running: Windows'
+# ERROR_SHARING_VIOLATION.
+STATUS_RUNNING = 32
 
 
 def test_installs(installation, windows_probe):

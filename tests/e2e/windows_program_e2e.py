@@ -15,7 +15,7 @@ from desktop import Desktop
 from forms import ABOUT, MAIN
 
 WS_THICKFRAME, WS_MAXIMIZEBOX, WS_MINIMIZEBOX = 0x00040000, 0x00010000, 0x00020000
-WS_CAPTION, WS_DLGFRAME, WS_SYSMENU = 0x00C00000, 0x00400000, 0x00080000
+WS_CAPTION, WS_SYSMENU = 0x00C00000, 0x00080000
 SC_SIZE, SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE = 0xF000, 0xF010, 0xF020, 0xF030, 0xF060
 
 PUBLISHER = "The ГЕКСАГРАФ developers"
@@ -48,10 +48,12 @@ def test_runs_opened_inside_the_zip(pytestconfig, wine_prefix):
 def test_fixed_windows_have_a_fixed_frame(desktop, windows_probe):
     desktop.click_control("AboutButton")
     desktop.window(ABOUT.caption)
+    menus = windows_probe.menus(MAIN.caption, desktop.env)
     for form in (MAIN, ABOUT):
-        style, _, commands = windows_probe.frame(form.caption, desktop.env)
+        style, _ = windows_probe.frame(form.caption, desktop.env)
+        commands = menus.get(form.caption, [])
         print(f"{form.caption}: style {style:#010x}, system menu {[hex(c) for c in commands]}")
-        assert style & WS_CAPTION == WS_CAPTION and style & WS_DLGFRAME, f"{form.caption}: no thin frame {style:#x}"
+        assert style & WS_CAPTION == WS_CAPTION, f"{form.caption}: no caption {style:#x}"
         assert not style & WS_THICKFRAME, f"{form.caption}: a sizing frame {style:#x}"
         assert not style & WS_MAXIMIZEBOX, f"{form.caption}: a maximise button {style:#x}"
         assert style & WS_SYSMENU and style & WS_MINIMIZEBOX, f"{form.caption}: no system menu or minimise {style:#x}"

@@ -16,10 +16,11 @@ import forms
 # Quiet, and no .NET or Internet Explorer set-up dialogs in a fresh prefix.
 ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml=", "WINEARCH": "win64"}
 
-# Under wine the program frames its windows as Windows does: 4-pixel borders and a 19-pixel
-# caption. Qt 6.4 takes the side borders for Windows 10's invisible ones and moves the window
-# left by them, so the client area lands right below the laid-out corner.
-CLIENT_OFFSET = (4 - 4, 4 + 19)
+# Under wine the program frames its fixed windows as Windows does: a thin frame of 3-pixel
+# borders and a 19-pixel caption. Qt 6.4 takes the 4 pixels of a sizing border for Windows 10's
+# invisible ones and moves the window left by them, so the client area lands a pixel left of
+# the laid-out corner.
+CLIENT_OFFSET = (3 - 4, 3 + 19)
 
 
 def is_windows_build(program):
@@ -133,13 +134,17 @@ class Installation:
 
 
 class Probe:
-    """tests/e2e/WindowsProbe.cpp in the prefix's temporary folder, which the installer's tests
-    do not count: each answer is a list of (key, value), in the order printed."""
+    """tests/e2e/WindowsProbe.cpp, and the SystemMenuReport.dll built beside it, in the prefix's
+    temporary folder, which the installer's tests do not count: each answer is a list of
+    (key, value), in the order printed."""
 
     def __init__(self, prefix, built):
         self.prefix = prefix
-        self.path = os.path.join(prefix, "drive_c", "windows", "temp", "windows-probe.exe")
+        folder = os.path.join(prefix, "drive_c", "windows", "temp")
+        self.path = os.path.join(folder, "windows-probe.exe")
         shutil.copy(built, self.path)
+        self.menu_report = os.path.join(folder, "SystemMenuReport.dll")
+        shutil.copy(os.path.join(os.path.dirname(built), "SystemMenuReport.dll"), self.menu_report)
 
     def ask(self, *args, environment=None, timeout=120):
         environment = dict(os.environ, **(environment or env(self.prefix)))
@@ -149,10 +154,25 @@ class Probe:
         return done.returncode, [(key, value) for key, _, value in lines], out
 
     def frame(self, title, environment):
+        """The window's style and extended style."""
         code, lines, out = self.ask("frame", title, environment=environment)
         assert code == 0, f"no window {title!r}: {out}"
-        styles = {key: int(value, 16) for key, value in lines if key in ("style", "exstyle")}
-        return styles["style"], styles["exstyle"], [int(value, 16) for key, value in lines if key == "command"]
+        styles = dict(lines)
+        return int(styles["style"], 16), int(styles["exstyle"], 16)
+
+    def menus(self, title, environment):
+        """The commands of the system menu of each visible window of the program that shows
+        `title`, by the windows' titles."""
+        code, lines, out = self.ask("menus", title, windows_path(self.prefix, self.menu_report),
+                                    environment=environment)
+        assert code == 0, f"could not read the system menus beside {title!r}: {out}"
+        menus = {}
+        for key, value in lines:
+            if key == "window":
+                commands = menus.setdefault(value, [])
+            elif key == "command":
+                commands.append(int(value, 16))
+        return menus
 
     def file(self, path):
         code, lines, out = self.ask("file", path)
