@@ -96,13 +96,14 @@ SCRATCH = ("windows/temp", "windows/logs", "users/root/Temp", "users/root/AppDat
 
 
 def files(drive):
-    """Every file and folder on the drive, but wine's scratch places."""
+    """Every file and folder on the drive, but wine's scratch places, themselves included."""
+    scratch = lambda path: any(path == s or path.startswith(s + "/") for s in SCRATCH)
     found = set()
     for top, dirs, names in os.walk(drive):
         rel = os.path.relpath(top, drive).replace(os.sep, "/")
-        if any(rel == s or rel.startswith(s + "/") for s in SCRATCH):
+        if scratch(rel):
             continue
-        found.update(f"{rel}/{n}" for n in dirs + names)
+        found.update(path for path in (f"{rel}/{n}" for n in dirs + names) if not scratch(path))
     return found
 
 
