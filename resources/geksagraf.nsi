@@ -2,8 +2,9 @@
 ; SPDX-License-Identifier: GPL-3.0-or-later
 ; The Windows installer: per machine into Program Files, a Start-menu entry with the icon,
 ; an uninstaller in Programs and Features; /S installs or uninstalls silently.
-; makensis -DVERSION=... -DPUBLISHER=... -DCOPYRIGHT=... -DOUTFILE=... -DICON=...
+; makensis -DVERSION=... -DPUBLISHER_FILE=... -DOUTFILE=... -DICON=...
 ;   -DINSTALL_FILES=... -DUNINSTALL_FILES=...
+; (PUBLISHER_FILE defines PUBLISHER and COPYRIGHT)
 ; (tools/package-windows.sh writes both lists of files, sorted, so that the installer is the
 ; same from every build)
 ; A 64-bit installer for the 64-bit program: its files and registry entries go to the 64-bit views.
@@ -12,6 +13,7 @@ Target amd64-unicode
 !include "FileFunc.nsh"
 !include "LogicLib.nsh"
 
+!include "${PUBLISHER_FILE}"
 !define TITLE "ГЕКСАГРАФ"
 !define PROGRAM "geksagraf.exe"
 !define UNINSTALLER "uninstall.exe"

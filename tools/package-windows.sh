@@ -118,8 +118,13 @@ rm -f "$zip" "$setup" "$sums"
   listing -type d | LC_ALL=C sort -r | sed 's|.*|RMDir "$INSTDIR/&"|'
 } | tr / '\\' >"$build/uninstall-files.nsh"
 
-makensis -V2 -DVERSION="$version" -DPUBLISHER="$(cached GEKSAGRAF_PUBLISHER)" \
-  -DCOPYRIGHT="$(cached GEKSAGRAF_COPYRIGHT)" -DOUTFILE="$setup" -DICON="$root/resources/icons/geksagraf.ico" \
+# Who makes the program, in a file: makensis reads its command line in the locale's charset,
+# which may have no Cyrillic.
+printf '!define PUBLISHER "%s"\n!define COPYRIGHT "%s"\n' \
+  "$(cached GEKSAGRAF_PUBLISHER)" "$(cached GEKSAGRAF_COPYRIGHT)" >"$build/publisher.nsh"
+
+makensis -V2 -DVERSION="$version" -DPUBLISHER_FILE="$build/publisher.nsh" -DOUTFILE="$setup" \
+  -DICON="$root/resources/icons/geksagraf.ico" \
   -DINSTALL_FILES="$build/install-files.nsh" -DUNINSTALL_FILES="$build/uninstall-files.nsh" \
   "$root/resources/geksagraf.nsi"
 
