@@ -25,7 +25,7 @@ configure = cmake -S . -B $(1) $$([ -f $(1)/CMakeCache.txt ] || echo -G Ninja) $
 # the functions that make them: the stacks are unwound in full, through Qt's frames too.
 SANITIZER_ENV = ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:fast_unwind_on_malloc=0 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/lsan.supp:print_suppressions=0
+	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/support/lsan.supp:print_suppressions=0
 
 .PHONY: all program run check test test-plain test-sanitize sanitize-build fuzz coverage bench install uninstall \
 	package package-check test-debian13 windows test-windows reproducible-check format clean

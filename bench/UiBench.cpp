@@ -4,7 +4,7 @@
 #include "ui/AboutFormUnit.h"
 #include "ui/MainFormUnit.h"
 
-#include "platform/Beep.h"
+#include "platform/desktop/Beep.h"
 #include "platform/TApplication.h"
 
 #include <benchmark/benchmark.h>

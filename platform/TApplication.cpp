@@ -13,12 +13,11 @@
 #include <cstdlib>
 #include <utility>
 
-#include "Accessibility.h"
-#include "DesktopBus.h"
+#include "platform/desktop/DesktopBus.h"
 #include "Graphics.h"
-#include "ScreenDepth.h"
+#include "platform/desktop/ScreenDepth.h"
 #include "TForm.h"
-#include "WindowSystem.h"
+#include "platform/desktop/WindowSystem.h"
 
 namespace {
 TApplication instance;
@@ -65,7 +64,6 @@ void TApplication::Initialize(const char* programName)
                      qPrintable(QCoreApplication::applicationName()), silentBus);
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFontSubstitutes();
-    InstallAccessibility();
 }
 
 void TApplication::Adopt(TForm* form)

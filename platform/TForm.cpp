@@ -10,8 +10,8 @@
 #include <QScreen>
 #include <QWindow>
 
-#include "FixedWindowSize.h"
-#include "Placement.h"
+#include "platform/desktop/FixedWindowSize.h"
+#include "platform/desktop/Placement.h"
 #include "TLabel.h"
 #include "TPanel.h"
 

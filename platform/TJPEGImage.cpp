@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QResource>
 
-#include "ScreenDepth.h"
+#include "platform/desktop/ScreenDepth.h"
 #include "runtime/JpegDecoder.h"
 
 TJPEGImage TJPEGImage::FromResource(const QString& path)

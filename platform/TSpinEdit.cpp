@@ -11,7 +11,7 @@
 #include <algorithm>
 #include <limits>
 
-#include "Beep.h"
+#include "platform/desktop/Beep.h"
 #include "Keys.h"
 #include "SysUtils.h"
 

@@ -5,7 +5,7 @@
 #include "AboutFormUnit.h"
 #include "hexagrams/HexagramDescription.h"
 #include "hexagrams/HexagramPainter.h"
-#include "platform/Accessibility.h"
+#include "platform/accessibility/Accessibility.h"
 #include "platform/Keys.h"
 #include "platform/SysUtils.h"
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Placement.h"
+#include "platform/desktop/Placement.h"
 
 #include <gtest/gtest.h>
 

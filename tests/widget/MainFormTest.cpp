@@ -4,7 +4,7 @@
 
 #include "hexagrams/HexagramPainter.h"
 #include "hexagrams/MemoryRaster.h"
-#include "platform/Beep.h"
+#include "platform/desktop/Beep.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FreshStart.h"
 
-#include "platform/ScreenDepth.h"
+#include "platform/desktop/ScreenDepth.h"
 
 #include <QApplication>
 

@@ -12,12 +12,12 @@
 #include "AccessibleSpinEdit.h"
 #include "AccessibleTold.h"
 #include "AtSpiEvents.h"
-#include "TButton.h"
-#include "TForm.h"
-#include "TImage.h"
-#include "TLabel.h"
-#include "TPanel.h"
-#include "TSpinEdit.h"
+#include "platform/TButton.h"
+#include "platform/TForm.h"
+#include "platform/TImage.h"
+#include "platform/TLabel.h"
+#include "platform/TPanel.h"
+#include "platform/TSpinEdit.h"
 
 using namespace Qt::StringLiterals;
 
@@ -208,6 +208,9 @@ void InstallAccessibility()
     static FocusRetold focusRetold;
     QAccessible::installActivationObserver(&focusRetold);
 }
+// With every application object, before any window exists: the widget kit beneath needs no
+// word of its screen-reader layer.
+Q_COREAPP_STARTUP_FUNCTION(InstallAccessibility)
 
 QString AnnouncementOn(const QWidget* control) { return control == toldOn ? told : QString(); }
 

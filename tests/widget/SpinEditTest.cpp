@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/Beep.h"
+#include "platform/desktop/Beep.h"
 #include "platform/Keys.h"
 #include "platform/TSpinEdit.h"
 

@@ -10,7 +10,7 @@
 # - `make install PREFIX=...` puts the stripped program there, and `make uninstall` leaves the
 #   prefix as it found it.
 # Nothing is installed outside a temporary folder, which is removed however the run ends.
-#   tests/entry-points-check.sh SOURCE
+#   tests/package/entry-points-check.sh SOURCE
 set -eu
 source=$1
 # How long the clone's first `make run` may take to configure, build and open the window.

@@ -4,8 +4,8 @@
 
 #include <QFontMetrics>
 
-#include "SysUtils.h"
-#include "TSpinEdit.h"
+#include "platform/SysUtils.h"
+#include "platform/TSpinEdit.h"
 
 AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit* edit) : AccessibleText(edit, QAccessible::SpinBox)
 {
