@@ -87,7 +87,8 @@ void TForm::ApplyFrame()
     const bool wasVisible = isVisible();
     switch (borderStyle_) {
     case bsSingle:
-        setWindowFlags(flags | Qt::WindowTitleHint);
+        // On Windows a thin fixed frame, with no sizing border.
+        setWindowFlags(flags | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
         SetFixedWindowSize(this, ScaledClientSize());
         break;
     }

@@ -18,13 +18,24 @@ HOST_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
 
 "$ROOT/tools/install-deps.sh" windows
 
-# Only what the program uses: Core, Gui and Widgets with the Windows platform plugin.
-# Direct2D stays on: without it and with DirectWrite 3, qwindows.dll fails to link in 6.4.
+# Only what the program uses: Core, Gui and Widgets with the Windows platform plugin, built
+# static into the program's one .exe, with the C and C++ runtimes too. Sized for that: each
+# function in its own section for the linker to drop (-gc-binaries), optimised for size, and
+# none of what the program never reaches but Qt's own code would keep: image-format plugins,
+# animated pictures, Markdown, the second style and style sheets, graphics views, file, colour,
+# font dialogs, MDI, dock windows, the tray, completers and Qt's copy of the MIME
+# database (which only icon themes would ask).
+# Direct2D stays on: without it and with DirectWrite 3, qwindows fails to link in 6.4.
 # Debian's source lacks the Windows tablet header, hence no tablet events.
-QT_SWITCHES="-release -shared -nomake tests -nomake examples
+QT_SWITCHES="-release -static -static-runtime -optimize-size -gc-binaries -nomake tests -nomake examples
   -no-opengl -no-dbus -no-feature-vulkan -no-feature-sql -no-feature-network
   -no-feature-testlib -no-feature-printsupport -no-feature-concurrent -no-feature-xml
-  -no-freetype -no-feature-jpeg -no-zstd -no-feature-tabletevent"
+  -no-freetype -no-feature-jpeg -no-feature-gif -no-feature-ico -no-zstd -no-feature-tabletevent
+  -no-feature-movie -no-feature-textmarkdownreader -no-feature-textmarkdownwriter
+  -no-feature-textodfwriter -no-feature-style-fusion -no-feature-style-stylesheet
+  -no-feature-graphicsview -no-feature-filedialog -no-feature-colordialog -no-feature-fontdialog
+  -no-feature-mdiarea -no-feature-systemtrayicon -no-feature-mimetype-database -no-feature-completer
+  -no-feature-dockwidget -no-feature-commandlinkbutton"
 JPEG_SWITCHES="-DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_SIMD=ON -DWITH_TURBOJPEG=OFF
   -DCMAKE_BUILD_TYPE=Release"
 

@@ -13,6 +13,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <iterator>
 #include <vector>
 
 #include <jpeglib.h>
@@ -67,28 +68,38 @@ QList<QRgb> SixteenColours()
     // clang-format on
 }
 
-// The icon on a 32 x 32 grid: a white square in a black frame holding three bars,
-// whole, broken, whole. Each rectangle is x, y, width, height in grid cells.
+// The icon: a white square in a black frame holding three bars, whole, broken, whole. Each
+// size Windows shows is drawn for itself, on whole pixels, from the 32 x 32 design, which is
+// also the one picture of the other platforms. Each rectangle is x, y, width, height in pixels.
 struct Cells {
     int x, y, w, h;
 };
-// A table laid out by hand, related cases on a line.
+struct IconDesign {
+    int size;
+    std::vector<Cells> black;
+};
+// A table laid out by hand: the frame, then the whole, the broken and the whole bar.
 // clang-format off
-const Cells kIconBlack[] = {
-    {0, 0, 32, 2}, {0, 30, 32, 2}, {0, 0, 2, 32}, {30, 0, 2, 32},  // the frame
-    {6, 5, 20, 5},                                                  // whole
-    {6, 13, 8, 5}, {18, 13, 8, 5},                                  // broken
-    {6, 21, 20, 5},                                                 // whole
+const IconDesign kIcons[] = {
+    {16,  {{0, 0, 16, 1}, {0, 15, 16, 1}, {0, 0, 1, 16}, {15, 0, 1, 16},
+           {3, 3, 10, 2}, {3, 7, 4, 2}, {9, 7, 4, 2}, {3, 11, 10, 2}}},
+    {32,  {{0, 0, 32, 2}, {0, 30, 32, 2}, {0, 0, 2, 32}, {30, 0, 2, 32},
+           {6, 5, 20, 5}, {6, 13, 8, 5}, {18, 13, 8, 5}, {6, 21, 20, 5}}},
+    {48,  {{0, 0, 48, 3}, {0, 45, 48, 3}, {0, 0, 3, 48}, {45, 0, 3, 48},
+           {9, 8, 30, 8}, {9, 20, 12, 8}, {27, 20, 12, 8}, {9, 32, 30, 8}}},
+    {256, {{0, 0, 256, 12}, {0, 244, 256, 12}, {0, 0, 12, 256}, {244, 0, 12, 256},
+           {48, 44, 160, 40}, {48, 108, 64, 40}, {144, 108, 64, 40}, {48, 172, 160, 40}}},
 };
 // clang-format on
+const IconDesign& kIconDesign = kIcons[1];
 
-QImage Icon()
+QImage Icon(const IconDesign& design)
 {
-    QImage icon(32, 32, QImage::Format_Indexed8);
+    QImage icon(design.size, design.size, QImage::Format_Indexed8);
     icon.setColorTable(SixteenColours());
     constexpr int black = 0, white = 15;
     icon.fill(white);
-    for (const Cells& c : kIconBlack)
+    for (const Cells& c : design.black)
         for (int y = c.y; y < c.y + c.h; ++y)
             for (int x = c.x; x < c.x + c.w; ++x)
                 icon.setPixel(x, y, black);
@@ -99,7 +110,7 @@ QByteArray IconSvg()
 {
     QByteArray svg = "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"32\" height=\"32\" viewBox=\"0 0 32 32\">\n"
                      "  <rect width=\"32\" height=\"32\" fill=\"#ffffff\"/>\n";
-    for (const Cells& c : kIconBlack)
+    for (const Cells& c : kIconDesign.black)
         svg += QStringLiteral("  <rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"#000000\"/>\n")
                    .arg(c.x)
                    .arg(c.y)
@@ -130,22 +141,28 @@ void PutBE(QByteArray& out, quint32 v)
         out += char((v >> (8 * i)) & 0xFF);
 }
 
-// Windows icon: one 32 x 32 entry holding the PNG.
-QByteArray IconIco(const QByteArray& png)
+// Windows icon: an entry for each size, each holding its PNG, in the sixteen colours.
+QByteArray IconIco()
 {
-    QByteArray ico;
+    constexpr int headerBytes = 6, entryBytes = 16;
+    constexpr int count = static_cast<int>(std::size(kIcons));
+    QByteArray ico, images;
     PutLE(ico, 0, 2);
     PutLE(ico, 1, 2);  // an icon
-    PutLE(ico, 1, 2);  // one image
-    ico += char(32);
-    ico += char(32);
-    ico += char(16);  // colours in the palette
-    ico += char(0);
-    PutLE(ico, 1, 2);  // planes
-    PutLE(ico, 4, 2);  // bits a pixel
-    PutLE(ico, static_cast<quint32>(png.size()), 4);
-    PutLE(ico, 6 + 16, 4);
-    return ico + png;
+    PutLE(ico, count, 2);
+    for (const IconDesign& design : kIcons) {
+        const QByteArray png = Encoded(Icon(design), "PNG");
+        ico += char(design.size % 256);  // 256 is written as 0
+        ico += char(design.size % 256);
+        ico += char(16);  // colours in the palette
+        ico += char(0);
+        PutLE(ico, 1, 2);  // planes
+        PutLE(ico, 4, 2);  // bits a pixel
+        PutLE(ico, static_cast<quint32>(png.size()), 4);
+        PutLE(ico, static_cast<quint32>(headerBytes + entryBytes * count + images.size()), 4);
+        images += png;
+    }
+    return ico + images;
 }
 
 // macOS icon: one 32 x 32 PNG element.
@@ -269,12 +286,12 @@ int main(int argc, char** argv)
     const QDir out(QString::fromLocal8Bit(argv[1]));
     out.mkpath(QStringLiteral("icons"));
     out.mkpath(QStringLiteral("pictures"));
-    const QByteArray png = Encoded(Icon(), "PNG");
+    const QByteArray png = Encoded(Icon(kIconDesign), "PNG");
     // The program's own copy: Qt reads BMP itself, where PNG would take libpng's pages in.
     const bool ok = WriteFile(out.filePath(QStringLiteral("icons/geksagraf.png")), png) &&
-                    WriteFile(out.filePath(QStringLiteral("icons/geksagraf.bmp")), Encoded(Icon(), "BMP")) &&
+                    WriteFile(out.filePath(QStringLiteral("icons/geksagraf.bmp")), Encoded(Icon(kIconDesign), "BMP")) &&
                     WriteFile(out.filePath(QStringLiteral("icons/geksagraf.svg")), IconSvg()) &&
-                    WriteFile(out.filePath(QStringLiteral("icons/geksagraf.ico")), IconIco(png)) &&
+                    WriteFile(out.filePath(QStringLiteral("icons/geksagraf.ico")), IconIco()) &&
                     WriteFile(out.filePath(QStringLiteral("icons/geksagraf.icns")), IconIcns(png)) &&
                     WriteJpeg(Trigrams(), out.filePath(QStringLiteral("pictures/trigrams.jpg"))) &&
                     WriteJpeg(Title(), out.filePath(QStringLiteral("pictures/title.jpg")));

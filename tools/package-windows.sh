@@ -67,23 +67,19 @@ if [ -f "$zip" ] && [ -f "$setup" ] && [ -f "$sums" ] &&
   exit 0
 fi
 
-# Qt beside the program, so that the user can replace it; qt.conf keeps Qt from looking
-# for its plugins where it was built.
+# One .exe, with Qt, its plugins and the C++ runtime linked in: it runs from wherever it is,
+# even opened inside the zip. Only Windows' own DLLs may be left for Windows to find.
 rm -rf "$stage"
-mkdir -p "$stage/platforms" "$stage/styles" "$stage/licences"
+mkdir -p "$stage/licences"
 cp "$build/geksagraf.exe" "$stage/"
-for lib in Qt6Core Qt6Gui Qt6Widgets; do cp "$prefix/bin/$lib.dll" "$stage/"; done
-cp "$prefix/plugins/platforms/qwindows.dll" "$stage/platforms/"
-cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$stage/styles/"
-gcc_runtime=$(dirname "$("$mingw-g++-posix" -print-libgcc-file-name)")
-cp "$gcc_runtime/libgcc_s_seh-1.dll" "$gcc_runtime/libstdc++-6.dll" \
-   "/usr/$mingw/lib/libwinpthread-1.dll" "$stage/"
-find "$stage" -name '*.exe' -o -name '*.dll' | while read -r binary; do
-  "$mingw-strip" --strip-unneeded "$binary"
-done
-printf '[Paths]\nPrefix = .\nPlugins = .\n' >"$stage/qt.conf"
+"$mingw-strip" --strip-unneeded "$stage/geksagraf.exe"
+imports=$("$mingw-objdump" -p "$stage/geksagraf.exe" | sed -n 's/^\tDLL Name: //p' | LC_ALL=C sort)
+not_system=$(printf '%s\n' "$imports" | grep -i -E '^(qt|lib)' || true)
+[ -z "$not_system" ] ||
+  { printf 'geksagraf.exe would need DLLs that Windows does not have: %s\n' "$not_system" >&2; exit 1; }
 
-# Our licence; Qt's and libjpeg's with where their source is, as their licences ask.
+# Our licence; Qt's and libjpeg's with where their source is, as their licences ask: our
+# published source and Qt's let anyone relink the program with another Qt.
 cp "$root/LICENSE" "$stage/LICENSE.txt"
 cp -r "$prefix/licences/qt" "$prefix/licences/libjpeg-turbo" "$stage/licences/"
 mkdir -p "$stage/licences/mingw-w64"
@@ -122,7 +118,13 @@ rm -f "$zip" "$setup" "$sums"
   listing -type d | LC_ALL=C sort -r | sed 's|.*|RMDir "$INSTDIR/&"|'
 } | tr / '\\' >"$build/uninstall-files.nsh"
 
-makensis -V2 -DVERSION="$version" -DOUTFILE="$setup" -DICON="$root/resources/icons/geksagraf.ico" \
+# Who makes the program, in a file: makensis reads its command line in the locale's charset,
+# which may have no Cyrillic.
+printf '!define PUBLISHER "%s"\n!define COPYRIGHT "%s"\n' \
+  "$(cached GEKSAGRAF_PUBLISHER)" "$(cached GEKSAGRAF_COPYRIGHT)" >"$build/publisher.nsh"
+
+makensis -V2 -DVERSION="$version" -DPUBLISHER_FILE="$build/publisher.nsh" -DOUTFILE="$setup" \
+  -DICON="$root/resources/icons/geksagraf.ico" \
   -DINSTALL_FILES="$build/install-files.nsh" -DUNINSTALL_FILES="$build/uninstall-files.nsh" \
   "$root/resources/geksagraf.nsi"
 

@@ -35,9 +35,18 @@ for text in LICENSE.txt licences/qt/LGPL-3.0-only.txt licences/libjpeg-turbo/LIC
   unzip -l "$ZIP" | grep -q "/$text\$" || { echo "$ZIP lacks $text" >&2; exit 1; }
 done
 
-# The same end-to-end modules as on Linux, in a fresh wine prefix that sees no drive but C:
-# (tests/e2e/wine.py), the installer's last: it uninstalls.
+# What the tests ask Windows itself: window styles and system menus, version strings, icons,
+# uninstall entries.
+PROBE=$BUILD/windows-probe.exe
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -static -municode \
+  -o "$PROBE" "$ROOT/tests/e2e/WindowsProbe.cpp" -lversion
+x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -static -shared \
+  -o "$BUILD/SystemMenuReport.dll" "$ROOT/tests/e2e/SystemMenuReport.cpp"
+
+# The same end-to-end modules as on Linux and the Windows program's own, in a fresh wine
+# prefix that sees no drive but C: (tests/e2e/wine.py), the installer's last: it uninstalls.
 cd "$ROOT/tests/e2e" || exit 1
-PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -q main_window_e2e.py about_window_e2e.py windows_installer_e2e.py \
-  --windows-zip="$ZIP" --windows-setup="$SETUP" --screenshots="$SHOTS" --failure-shots="$SHOTS/failures"
+LC_ALL=C.UTF-8 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -q main_window_e2e.py about_window_e2e.py \
+  windows_program_e2e.py windows_installer_e2e.py --windows-zip="$ZIP" --windows-setup="$SETUP" \
+  --windows-probe="$PROBE" --screenshots="$SHOTS" --failure-shots="$SHOTS/failures"
 echo "Screenshots under wine: $SHOTS"

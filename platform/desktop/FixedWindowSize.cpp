@@ -8,6 +8,10 @@
 #include <QWidget>
 #include <QWindow>
 
+#ifdef Q_OS_WIN
+#include <windows.h>
+#endif
+
 namespace {
 
 bool CompositorDecidesMaximise() { return QGuiApplication::platformName().startsWith(u"wayland"); }
@@ -80,12 +84,46 @@ private:
     QWidget* window_;
 };
 
+#ifdef Q_OS_WIN
+// Windows keeps "Size" and "Maximize" in the system menu of a window that has neither a sizing
+// frame nor a maximise button, only greyed: a window of one size offers neither. Each Show may
+// follow a new native window, with a new menu.
+class SystemMenuTrim : public QObject {
+public:
+    static constexpr const char* Name = "qt_fixed_window_system_menu";
+
+    explicit SystemMenuTrim(QWidget* window) : QObject(window), window_(window)
+    {
+        setObjectName(QLatin1StringView(Name));
+        window->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show) {
+            const HMENU menu = GetSystemMenu(reinterpret_cast<HWND>(window_->winId()), FALSE);
+            DeleteMenu(menu, SC_SIZE, MF_BYCOMMAND);
+            DeleteMenu(menu, SC_MAXIMIZE, MF_BYCOMMAND);
+        }
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+#endif
+
 }  // namespace
 
 void SetFixedWindowSize(QWidget* window, QSize size)
 {
     if (!CompositorDecidesMaximise()) {
         window->setFixedSize(size);
+#ifdef Q_OS_WIN
+        if (!window->findChild<QObject*>(QLatin1StringView(SystemMenuTrim::Name), Qt::FindDirectChildrenOnly))
+            new SystemMenuTrim(window);
+#endif
         return;
     }
     // The maximum is the size only while the window maps (SizeKeeper).

@@ -29,6 +29,7 @@ def pytest_addoption(parser):
     group.addoption("--failure-shots", help="a folder where a failed test leaves a screenshot of each of its desktops")
     group.addoption("--windows-zip", help="the Windows build's zip: its program is tested under wine")
     group.addoption("--windows-setup", help="the Windows installer: tested under wine, with the zip")
+    group.addoption("--windows-probe", help="tests/e2e/WindowsProbe.cpp, built for Windows")
 
 
 def pytest_configure(config):
@@ -85,6 +86,12 @@ def wine_prefix(pytestconfig):
     finally:
         wine.end_processes(wine.env(prefix))
         shutil.rmtree(work, ignore_errors=True)
+
+
+@pytest.fixture(scope="session")
+def windows_probe(pytestconfig, wine_prefix):
+    """What Windows (wine) tells of windows and files, asked from inside the prefix."""
+    return wine.Probe(wine_prefix[0], built(pytestconfig, "windows_probe"))
 
 
 @pytest.fixture(scope="session")

@@ -16,10 +16,11 @@ import forms
 # Quiet, and no .NET or Internet Explorer set-up dialogs in a fresh prefix.
 ENV = {"WINEDEBUG": "-all", "WINEDLLOVERRIDES": "mscoree,mshtml=", "WINEARCH": "win64"}
 
-# Under wine the program frames its windows as Windows does: 4-pixel borders and a 19-pixel
-# caption. Qt 6.4 takes the side borders for Windows 10's invisible ones and moves the window
-# left by them, so the client area lands right below the laid-out corner.
-CLIENT_OFFSET = (4 - 4, 4 + 19)
+# Under wine the program frames its fixed windows as Windows does: a thin frame of 3-pixel
+# borders and a 19-pixel caption. Qt 6.4 takes the 4 pixels of a sizing border for Windows 10's
+# invisible ones and moves the window left by them, so the client area lands a pixel left of
+# the laid-out corner.
+CLIENT_OFFSET = (3 - 4, 3 + 19)
 
 
 def is_windows_build(program):
@@ -62,6 +63,25 @@ def unpack(zip_path, folder):
     return next(os.path.join(top, "geksagraf.exe") for top, _, names in os.walk(folder) if "geksagraf.exe" in names)
 
 
+def windows_path(prefix, path):
+    """The path on drive C of a file under the prefix's drive_c."""
+    return "C:\\" + os.path.relpath(path, os.path.join(prefix, "drive_c")).replace(os.sep, "\\")
+
+
+def opened_from_zip(prefix, zip_path, program):
+    """The program alone, where Explorer puts an .exe that is opened inside a zip: a folder of
+    the temporary folder, named after the zip, with nothing else in it."""
+    name = os.path.basename(program)
+    folder = os.path.join(prefix, "drive_c", "users", os.environ.get("USER", "root"), "AppData", "Local", "Temp",
+                          "Temp1_" + os.path.basename(zip_path))
+    os.makedirs(folder, exist_ok=True)
+    with zipfile.ZipFile(zip_path) as z:
+        inside = next(n for n in z.namelist() if n.endswith("/" + name))
+        with z.open(inside) as source, open(os.path.join(folder, name), "wb") as target:
+            shutil.copyfileobj(source, target)
+    return os.path.join(folder, name)
+
+
 def end_processes(environment):
     """Ends wine's own processes (explorer, services), which outlive the program."""
     environment = dict(os.environ, **environment)
@@ -76,19 +96,20 @@ SCRATCH = ("windows/temp", "windows/logs", "users/root/Temp", "users/root/AppDat
 
 
 def files(drive):
-    """Every file and folder on the drive, but wine's scratch places."""
+    """Every file and folder on the drive, but wine's scratch places, themselves included."""
+    scratch = lambda path: any(path == s or path.startswith(s + "/") for s in SCRATCH)
     found = set()
     for top, dirs, names in os.walk(drive):
         rel = os.path.relpath(top, drive).replace(os.sep, "/")
-        if any(rel == s or rel.startswith(s + "/") for s in SCRATCH):
+        if scratch(rel):
             continue
-        found.update(f"{rel}/{n}" for n in dirs + names)
+        found.update(path for path in (f"{rel}/{n}" for n in dirs + names) if not scratch(path))
     return found
 
 
 class Installation:
     """The installer, run silently on the prefix when first asked for the installed program,
-    with what the drive held before it; `uninstall` runs the uninstaller the same way."""
+    with what the drive held before it."""
 
     def __init__(self, prefix, setup):
         self.prefix, self.setup = prefix, setup
@@ -97,22 +118,77 @@ class Installation:
         self.program = os.path.join(self.target, "geksagraf.exe")
         self.shortcut = os.path.join(self.drive, "ProgramData", "Microsoft", "Windows", "Start Menu", "Programs",
                                      TITLE + ".lnk")
+        self.copy = os.path.join(self.drive, "users", "Public", os.path.basename(setup))
         self.before = self.done = None
 
     def installed(self):
         if self.done is None:
             self.before = files(self.drive)
-            copy = os.path.join(self.drive, "users", "Public", os.path.basename(self.setup))
-            shutil.copy(self.setup, copy)
-            self.before.add(os.path.relpath(copy, self.drive).replace(os.sep, "/"))
-            self.done = run(self.prefix, copy, "/S")
+            shutil.copy(self.setup, self.copy)
+            self.before.add(os.path.relpath(self.copy, self.drive).replace(os.sep, "/"))
+            self.done = run(self.prefix, self.copy, "/S")
         return self.program
 
-    def uninstall(self):
-        done = run(self.prefix, os.path.join(self.target, "uninstall.exe"), "/S")
-        # The uninstaller runs on from a copy of itself in the temporary folder.
+    def wait(self):
+        """Until the uninstaller is done: it runs on from a copy of itself in the temporary folder."""
         subprocess.run(["wineserver", "-w"], env=dict(os.environ, **env(self.prefix)), timeout=120)
-        return done
+
+
+class Probe:
+    """tests/e2e/WindowsProbe.cpp, and the SystemMenuReport.dll built beside it, in the prefix's
+    temporary folder, which the installer's tests do not count: each answer is a list of
+    (key, value), in the order printed."""
+
+    def __init__(self, prefix, built):
+        self.prefix = prefix
+        folder = os.path.join(prefix, "drive_c", "windows", "temp")
+        self.path = os.path.join(folder, "windows-probe.exe")
+        shutil.copy(built, self.path)
+        self.menu_report = os.path.join(folder, "SystemMenuReport.dll")
+        shutil.copy(os.path.join(os.path.dirname(built), "SystemMenuReport.dll"), self.menu_report)
+
+    def ask(self, *args, environment=None, timeout=120):
+        environment = dict(os.environ, **(environment or env(self.prefix)))
+        done = subprocess.run(["wine", self.path, *args], env=environment, capture_output=True, timeout=timeout)
+        out = done.stdout.decode("utf-8", "replace")
+        lines = [line.rstrip("\r").partition(" ") for line in out.splitlines() if line.strip()]
+        return done.returncode, [(key, value) for key, _, value in lines], out
+
+    def frame(self, title, environment):
+        """The window's style and extended style."""
+        code, lines, out = self.ask("frame", title, environment=environment)
+        assert code == 0, f"no window {title!r}: {out}"
+        styles = dict(lines)
+        return int(styles["style"], 16), int(styles["exstyle"], 16)
+
+    def menus(self, title, environment):
+        """The commands of the system menu of each visible window of the program that shows
+        `title`, by the windows' titles."""
+        code, lines, out = self.ask("menus", title, windows_path(self.prefix, self.menu_report),
+                                    environment=environment)
+        assert code == 0, f"could not read the system menus beside {title!r}: {out}"
+        menus = {}
+        for key, value in lines:
+            if key == "window":
+                commands = menus.setdefault(value, [])
+            elif key == "command":
+                commands.append(int(value, 16))
+        return menus
+
+    def file(self, path):
+        code, lines, out = self.ask("file", path)
+        assert code == 0, f"could not read {path}: {out}"
+        return lines
+
+    def entry(self):
+        """The uninstall entry's values, or None when there is none."""
+        code, lines, _ = self.ask("entry", UNINSTALL_KEY.removeprefix("HKLM\\"))
+        return dict(lines) if code == 0 else None
+
+    def uninstall(self):
+        """The uninstall entry's silent command, run as Windows runs it: (status, all it printed)."""
+        code, _, out = self.ask("uninstall", UNINSTALL_KEY.removeprefix("HKLM\\"))
+        return code, out
 
 
 class LayoutReader:
