@@ -117,7 +117,9 @@ TEST_F(Layout, AboutWindow)
     EXPECT_EQ(AboutForm->Label2->Caption(), u"ГЕКСАГРАФ"_s);
     EXPECT_EQ(AboutForm->Label2->font().pixelSize(), MulDiv(19, LayoutDpi(*AboutForm), 96));
 
-    // The credit and the year fit their places.
+    // The credit and the year fit their places, as the labels fit themselves when the window shows.
+    AboutForm->show();
+    EXPECT_EQ(AboutForm->Label1->size(), AboutForm->Label1->sizeHint());
     const int line = AboutForm->ScaleNumerator();
     EXPECT_LE(AboutForm->Label1->width(), Scaled(304, line) + 2);
     EXPECT_LE(AboutForm->Label3->width(), Scaled(44, line) + 2);
