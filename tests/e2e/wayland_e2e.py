@@ -117,7 +117,9 @@ class Sway:
         # XWayland lets in only sway's own user: the programs under test (root, in CI) too.
         let_in = f"xhost +si:localuser:{pwd.getpwuid(os.geteuid()).pw_name}"
         self.ask("exec", f"{let_in} > /dev/null && echo $DISPLAY > {found}.new && mv {found}.new {found}")
-        return poll(lambda: os.path.exists(found) and open(found).read().strip(), "XWayland's display")
+        # XWayland starts with its first client: on a loaded machine that may take many seconds.
+        return poll(lambda: os.path.exists(found) and open(found).read().strip(), "XWayland's display",
+                    timeout=60)
 
     def screenshot(self):
         """The output in its own pixels."""
