@@ -238,8 +238,9 @@ TEST_F(SpinEditField, HugePastesAreBoundedAndConvertAsTheyWere)
         EXPECT_LE(held.size(), TSpinEdit::MaxTextLength);
         int value = 0;
         EXPECT_EQ(TryStrToInt(held, value), converts) << Quoted(held.left(40));
-        if (converts)
+        if (converts) {
             EXPECT_EQ(value, whole);
+        }
         EXPECT_EQ(changes.size(), 1u) << "one change for one paste";
         EXPECT_EQ(field->cursorPosition(), held.size());
     }
