@@ -14,19 +14,21 @@
 
 namespace {
 
+// The helper of its kind that `window` already has, found by its type: Qt reserves the names
+// it would otherwise be found by.
+template <class Helper> Helper* HelperOf(QWidget* window)
+{
+    for (QObject* child : window->children())
+        if (auto* helper = dynamic_cast<Helper*>(child))
+            return helper;
+    return nullptr;
+}
+
 bool CompositorDecidesMaximise() { return QGuiApplication::platformName().startsWith(u"wayland"); }
 
 class SizeKeeper : public QObject {
 public:
     explicit SizeKeeper(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
-
-    static SizeKeeper* Of(QWidget* window)
-    {
-        for (QObject* child : window->children())
-            if (auto* keeper = dynamic_cast<SizeKeeper*>(child))
-                return keeper;
-        return nullptr;
-    }
 
     QSize size;
 
@@ -90,13 +92,7 @@ private:
 // follow a new native window, with a new menu.
 class SystemMenuTrim : public QObject {
 public:
-    static constexpr const char* Name = "qt_fixed_window_system_menu";
-
-    explicit SystemMenuTrim(QWidget* window) : QObject(window), window_(window)
-    {
-        setObjectName(QLatin1StringView(Name));
-        window->installEventFilter(this);
-    }
+    explicit SystemMenuTrim(QWidget* window) : QObject(window), window_(window) { window->installEventFilter(this); }
 
 protected:
     bool eventFilter(QObject*, QEvent* event) override
@@ -121,13 +117,13 @@ void SetFixedWindowSize(QWidget* window, QSize size)
     if (!CompositorDecidesMaximise()) {
         window->setFixedSize(size);
 #ifdef Q_OS_WIN
-        if (!window->findChild<QObject*>(QLatin1StringView(SystemMenuTrim::Name), Qt::FindDirectChildrenOnly))
+        if (!HelperOf<SystemMenuTrim>(window))
             new SystemMenuTrim(window);
 #endif
         return;
     }
     // The maximum is the size only while the window maps (SizeKeeper).
-    SizeKeeper* keeper = SizeKeeper::Of(window);
+    SizeKeeper* keeper = HelperOf<SizeKeeper>(window);
     if (!keeper)
         keeper = new SizeKeeper(window);
     keeper->size = size;
