@@ -9,6 +9,7 @@ from desktop import BLACK, WHITE
 
 WHOLE, BROKEN = "whole", "broken"
 W, B = WHOLE, BROKEN
+MARGIN, BAR, PITCH, BREAK = 10, 30, 40, 20
 FIGURES = {  # from the top
     1: [W] * 6, 2: [B] * 6, 3: [B, W, B, B, B, W], 7: [B, B, B, B, W, B], 11: [B, B, B, W, W, W],
     12: [W, W, W, B, B, B], 16: [B, B, W, B, B, B], 17: [B, W, W, B, B, W], 23: [W] + [B] * 5,
@@ -27,9 +28,9 @@ def read(screen, corner):
     bx, by = corner
     lines = []
     for k in range(6):
-        y = by + 40 * k + 25
+        y = by + PITCH * k + MARGIN + BAR // 2
         assert screen.rgb(bx + 20, y) == BLACK and screen.rgb(bx + 260, y) == BLACK, f"bar {k} missing"
-        assert screen.rgb(bx + 20, by + 40 * k + 5) == WHITE, f"no gap above bar {k}"
+        assert screen.rgb(bx + 20, by + PITCH * k + MARGIN // 2) == WHITE, f"no gap above bar {k}"
         lines.append(WHOLE if screen.rgb(bx + 140, y) == BLACK else BROKEN)
     assert screen.rgb(bx + 5, by + 25) == WHITE and screen.rgb(bx + 275, by + 25) == WHITE, "margins"
     return lines
@@ -51,16 +52,24 @@ def becomes(desktop, expected, timeout=30):
     return last
 
 
+def black_spans(y, width, lines):
+    """The black runs [a, b) of row `y` of a figure box `width` wide holding the bars `lines`
+    (from the top)."""
+    bar, row = divmod(y - MARGIN, PITCH)
+    if not (0 <= bar < len(lines) and row < BAR):
+        return []
+    half = width // 2
+    if lines[bar] == WHOLE:
+        return [(MARGIN, width - MARGIN)]
+    return [(MARGIN, half - BREAK), (half + BREAK, width - MARGIN)]
+
+
 def mismatch(desktop, lines):
     """The first pixel of the figure box that is not as the bars `lines` paint it, or None."""
     bx, by, width, height = desktop.extents("DrawBox")
     screen = desktop.screenshot()
-    half = width // 2
     for y in range(height):
-        k, row = divmod(y - 10, 40)
-        spans = []
-        if 0 <= k < 6 and row < 30:
-            spans = [(10, width - 10)] if lines[k] == WHOLE else [(10, half - 20), (half + 20, width - 10)]
+        spans = black_spans(y, width, lines)
         for x in range(width):
             want = BLACK if any(a <= x < b for a, b in spans) else WHITE
             if screen.rgb(bx + x, by + y) != want:
@@ -98,21 +107,18 @@ def measured(screen, client, lines):
                 runs.append((start, x, y))
             x += 1
     assert runs, "no bar on the screen"
-    left, top = min(a for a, _, _ in runs) - 10, min(y for _, _, y in runs) - 10
-    width = max(b for _, b, _ in runs) + 10 - left
-    bottom = top + 10
+    left, top = min(a for a, _, _ in runs) - MARGIN, min(y for _, _, y in runs) - MARGIN
+    width = max(b for _, b, _ in runs) + MARGIN - left
+    bottom = top + MARGIN
     while bottom < cy + ch and screen.rgb(left + 5, bottom) in (BLACK, WHITE):
         bottom += 1
     height = bottom - top
     bar = 0
-    while screen.rgb(left + 20, top + 10 + bar) == BLACK:
+    while screen.rgb(left + 2 * MARGIN, top + MARGIN + bar) == BLACK:
         bar += 1
-    half, grey, wrong = width // 2, 0, 0
+    grey, wrong = 0, 0
     for y in range(height):
-        k, row = divmod(y - 10, 40)
-        spans = []
-        if 0 <= k < 6 and row < 30:
-            spans = [(10, width - 10)] if lines[k] == WHOLE else [(10, half - 20), (half + 20, width - 10)]
+        spans = black_spans(y, width, lines)
         for x in range(width):
             pixel = screen.rgb(left + x, top + y)
             grey += pixel not in (BLACK, WHITE)
