@@ -93,11 +93,10 @@ void AccessibleSpinEdit::replaceText(int startOffset, int endOffset, const QStri
 {
     // As a paste: any text goes in, and the field's own change event follows.
     QString all = Edit()->text();
-    startOffset = qBound(0, startOffset, int(all.size()));
-    endOffset = endOffset < 0 ? int(all.size()) : qBound(startOffset, endOffset, int(all.size()));
-    all.replace(startOffset, endOffset - startOffset, text);
+    const TextSpan span = SpanWithin(all.size(), startOffset, endOffset);
+    all.replace(span.start, span.Length(), text);
     Edit()->setText(all);
-    Edit()->setCursorPosition(startOffset + text.size());
+    Edit()->setCursorPosition(span.start + text.size());
 }
 
 QVariant AccessibleSpinEdit::currentValue() const

@@ -20,12 +20,18 @@ void AccessibleText::selection(int, int* startOffset, int* endOffset) const
     *endOffset = 0;
 }
 
+TextSpan SpanWithin(qsizetype size, int startOffset, int endOffset)
+{
+    const int length = int(size);
+    const int start = qBound(0, startOffset, length);
+    return {start, endOffset < 0 ? length : qBound(start, endOffset, length)};
+}
+
 QString AccessibleText::text(int startOffset, int endOffset) const
 {
     const QString all = Text();
-    startOffset = qBound(0, startOffset, int(all.size()));
-    endOffset = endOffset < 0 ? int(all.size()) : qBound(startOffset, endOffset, int(all.size()));
-    return all.mid(startOffset, endOffset - startOffset);
+    const TextSpan span = SpanWithin(all.size(), startOffset, endOffset);
+    return all.mid(span.start, span.Length());
 }
 
 QRect AccessibleText::characterRect(int offset) const

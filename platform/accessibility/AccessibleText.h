@@ -5,6 +5,15 @@
 
 #include "AccessibleControl.h"
 
+// The characters [start, end) of a text of `size` that a reader's offsets name: both kept
+// within the text, the end not before the start, and an end of -1 the text's end.
+struct TextSpan {
+    int start;
+    int end;
+    int Length() const { return end - start; }
+};
+TextSpan SpanWithin(qsizetype size, int startOffset, int endOffset);
+
 class AccessibleText : public AccessibleControl, public QAccessibleTextInterface {
 public:
     AccessibleText(QWidget* widget, QAccessible::Role role);

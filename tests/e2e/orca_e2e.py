@@ -16,16 +16,9 @@ import pytest
 
 from forms import ABOUT, MAIN
 from screen_reader import ScreenReader
+from spoken import ABOUT_BUTTON, CREDIT, DESCRIBED, FIELD, RANGE, SHOW
 
-FIELD, SHOW, ABOUT_BUTTON = "Номер гексаграммы", "Показать", "О программе..."
-RANGE = "Номер от 1 до 64"
-CREDIT = "Написана и нарисована авторами ГЕКСАГРАФА"
 ABOUT_TEXTS = ["ГЕКСАГРАФ", CREDIT, "Восемь триграмм вокруг знака инь-ян", "Надпись ГЕКСАГРАФ", "2026 г."]
-DESCRIBED = {
-    1: "Гексаграмма 1, черты сверху вниз: сплошная, сплошная, сплошная, сплошная, сплошная, сплошная",
-    2: "Гексаграмма 2, черты сверху вниз: прерванная, прерванная, прерванная, прерванная, прерванная, прерванная",
-    12: "Гексаграмма 12, черты сверху вниз: сплошная, сплошная, сплошная, прерванная, прерванная, прерванная",
-}
 REVIEW_WINDOW = ("KP_Add", "KP_Add")
 # Enters a review, or leaves one.
 LEAVE_REVIEW = ("KP_Subtract",)

@@ -12,13 +12,8 @@ The names here are the ones a reader speaks, written out as the facts under test
 import pytest
 
 from forms import ABOUT, MAIN
+from spoken import ABOUT_BUTTON, DESCRIBED, FIELD, FIGURE, PANEL, RANGE, SHOW
 
-FIELD, SHOW, ABOUT_BUTTON = "Номер гексаграммы", "Показать", "О программе..."
-PANEL, FIGURE = "Показанная гексаграмма", "Гексаграмма"
-DESCRIBED = {
-    12: "Гексаграмма 12, черты сверху вниз: сплошная, сплошная, сплошная, прерванная, прерванная, прерванная",
-    3: "Гексаграмма 3, черты сверху вниз: прерванная, сплошная, прерванная, прерванная, прерванная, сплошная",
-}
 SENSITIVE = "object:state-changed:sensitive"
 DESCRIPTION = "object:property-change:accessible-description"
 ANNOUNCEMENT = "object:announcement"
@@ -184,7 +179,6 @@ def test_about_pressed_as_an_action(desktop):
 
 
 NAME = "object:property-change:accessible-name"
-RANGE = "Номер от 1 до 64"
 
 
 def told_range(e):
