@@ -211,7 +211,8 @@ void InstallAccessibility()
     QAccessible::installActivationObserver(&focusRetold);
 }
 // With every application object, before any window exists: the widget kit beneath needs no
-// word of its screen-reader layer.
+// word of its screen-reader layer. (This file is linked into every program that announces, as
+// Announce below lives here.)
 Q_COREAPP_STARTUP_FUNCTION(InstallAccessibility)
 
 void Announce(QWidget* window, const QString& message) { Announcer::Instance().Tell(window, message); }
