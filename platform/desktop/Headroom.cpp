@@ -37,6 +37,9 @@ void* volatile asked = nullptr;
     std::abort();
 }
 
+// The whole work of a thread started only to learn that one can be.
+void DoNothing() { }
+
 }  // namespace
 
 bool HasHeadroomToStart()
@@ -48,7 +51,7 @@ bool HasHeadroomToStart()
     std::free(asked);
     asked = nullptr;
     try {
-        std::thread([] {}).join();
+        std::thread(DoNothing).join();
     } catch (const std::system_error&) {
         return false;
     }
