@@ -67,13 +67,14 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 # The shared libraries the binary links, found by dpkg-shlibdeps (libqt6gui6 holds the X11 and
-# offscreen platform plugins), and libjpeg, which it opens itself (runtime/JpegLibrary.h); the
-# fonts its layouts are measured in.
+# offscreen platform plugins), those it opens itself when first needed (libjpeg and
+# libwayland-client: cmake/OpenedLibrary.cmake); the fonts its layouts are measured in.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, fonts-liberation")
-if(GEKSAGRAF_JPEG_PACKAGE)
-  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${GEKSAGRAF_JPEG_PACKAGE}")
-endif()
+get_property(opened GLOBAL PROPERTY GEKSAGRAF_OPENED_PACKAGES)
+foreach(package IN LISTS opened)
+  string(APPEND CPACK_DEBIAN_PACKAGE_DEPENDS ", ${package}")
+endforeach()
 set(CPACK_STRIP_FILES ON)
 # The same package from any clone at any time: the commit's time for every file, in both
 # archives and in the ar header (CPack reads SOURCE_DATE_EPOCH when it runs; cpack itself

@@ -3,34 +3,47 @@
 #include "TApplication.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QIcon>
-#include <QImageReader>
+#include <QImage>
 #include <QPixmap>
+#include <QResource>
 #include <QTimer>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
 
 #include "platform/desktop/DesktopBus.h"
+#include "platform/desktop/FontConfiguration.h"
 #include "platform/desktop/Headroom.h"
 #include "platform/desktop/LostDisplay.h"
 #include "Graphics.h"
 #include "platform/desktop/ScreenDepth.h"
 #include "TForm.h"
 #include "platform/desktop/WindowSystem.h"
+#include "runtime/BmpDecoder.h"
 
 namespace {
 TApplication instance;
 
-// Read by the built-in decoder its name calls for: left to guess, Qt loads every image plugin to ask.
+// The icon is a bitmap with a palette (runtime/BmpDecoder.h), stored uncompressed.
 QIcon IconFromResource(const QString& resource)
 {
-    QImageReader reader(resource, QFileInfo(resource).suffix().toLatin1());
-    reader.setAutoDetectImageFormat(false);
-    return QIcon(QPixmap::fromImage(reader.read()));
+    const QResource icon(resource);
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(icon.data());
+    const auto decoded = icon.compressionAlgorithm() == QResource::NoCompression
+                             ? DecodePaletteBmp(bytes, static_cast<std::size_t>(icon.size()))
+                             : std::nullopt;
+    if (!decoded)
+        return {};
+    QImage image(decoded->width, decoded->height, QImage::Format_RGB32);
+    for (int y = 0; y < decoded->height; ++y)
+        std::copy_n(decoded->rgb.data() + static_cast<std::size_t>(y) * decoded->width, decoded->width,
+                    reinterpret_cast<std::uint32_t*>(image.scanLine(y)));
+    return QIcon(QPixmap::fromImage(image));
 }
 }  // namespace
 TApplication* const Application = &instance;
@@ -50,7 +63,7 @@ void TApplication::Initialize(const char* programName)
     }
     EndWhenOutOfMemory(name);
     PrepareWindowSystem();
-    const char* silentBus = KeepOffSilentDesktopBus();
+    const char* silentBus = KeepOffSilentDesktopBus(LoadFontConfiguration);
     argv_[0] = const_cast<char*>(programName);
     qt_ = std::make_unique<QApplication>(argc_, argv_);
     if (silentBus)

@@ -10,12 +10,20 @@
 
 TJPEGImage TJPEGImage::FromResource(const QString& path)
 {
-    // An uncompressed stream is read where the program carries it, not copied, until it is decoded.
+    // Not even its size is read now: the pictures' pages stay unmapped until a picture is drawn.
+    TJPEGImage picture {QByteArray()};
+    picture.resource_ = path;
+    return picture;
+}
+
+// An uncompressed stream is read where the program carries it, not copied.
+static QByteArray ReadResource(const QString& path)
+{
     const QResource resource(path);
     if (resource.isValid() && resource.compressionAlgorithm() == QResource::NoCompression)
-        return TJPEGImage(QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size()));
+        return QByteArray::fromRawData(reinterpret_cast<const char*>(resource.data()), resource.size());
     QFile file(path);
-    return TJPEGImage(file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 void TJPEGImage::SetPixelFormat(PixelFormatKind format)
@@ -44,6 +52,8 @@ const QImage& TJPEGImage::Bitmap()
     if (decoded_)
         return bitmap_;
     decoded_ = true;
+    if (stream_.isEmpty() && !resource_.isEmpty())
+        stream_ = ReadResource(resource_);
     const bool palette = pixelFormat_ == jf8Bit || (pixelFormat_ == jfAuto && ScreenHasPalette());
     const auto image =
         DecodeJpeg(reinterpret_cast<const std::uint8_t*>(stream_.constData()), static_cast<std::size_t>(stream_.size()),

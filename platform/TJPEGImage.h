@@ -11,7 +11,7 @@ public:
     enum PixelFormatKind { jfAuto, jf8Bit };
 
     explicit TJPEGImage(QByteArray stream) : stream_(std::move(stream)) { }
-    // Reads a stream compiled into the program (a ":/..." resource).
+    // A stream compiled into the program (a ":/..." resource), read when it is first decoded.
     static TJPEGImage FromResource(const QString& path);
 
     // jfAuto decodes in full colour, or to a 256-colour palette on screens of 8 bits or fewer;
@@ -26,6 +26,8 @@ public:
     int Components();
 
 private:
+    // The stream, read from resource_ at the first decoding when it is empty.
+    QString resource_;
     QByteArray stream_;
     PixelFormatKind pixelFormat_ = jfAuto;
     bool decoded_ = false;

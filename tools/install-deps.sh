@@ -32,6 +32,8 @@ group_packages() {
     echo libdbus-1-dev
     # A Wayland session's scale is asked of the compositor before Qt picks Wayland or X11.
     echo libwayland-dev
+    # The fonts' configuration is loaded while the bus is asked (fontconfig, which Qt uses too).
+    echo libfontconfig-dev
     ;;
   check)
     # GoogleTest, and the system's Python, which configuring the tests asks for.

@@ -185,11 +185,14 @@ private:
 // that has stopped, and a child can be ended at the deadline, where a thread would be left
 // waiting inside the program (with its stack and heap) for as long as it runs. Returns the bus
 // that did not answer in time, or nullptr.
-const char* AskInChild(QDeadlineTimer deadline, const QByteArray& session, const QByteArray& accessibility)
+const char* AskInChild(QDeadlineTimer deadline, const QByteArray& session, const QByteArray& accessibility,
+                       void (*whileAsking)())
 {
     int report[2];
-    if (pipe2(report, O_CLOEXEC) != 0)
+    if (pipe2(report, O_CLOEXEC) != 0) {
+        whileAsking();
         return SessionBus;
+    }
     const pid_t child = fork();
     if (child == 0) {
         close(report[0]);
@@ -197,6 +200,7 @@ const char* AskInChild(QDeadlineTimer deadline, const QByteArray& session, const
         _exit(0);
     }
     close(report[1]);
+    whileAsking();
     // Nothing asked, nothing known: as with a bus that does not answer, the start goes on without.
     const char* silent = SessionBus;
     for (char news = 0; child > 0;) {
@@ -224,7 +228,7 @@ const char* AskInChild(QDeadlineTimer deadline, const QByteArray& session, const
 
 }  // namespace
 
-const char* KeepOffSilentDesktopBus()
+const char* KeepOffSilentDesktopBus(void (*whileAsking)())
 {
     QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     if (session.isEmpty()) {
@@ -232,11 +236,13 @@ const char* KeepOffSilentDesktopBus()
         const QString userBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || !QFileInfo::exists(userBus)) {
             qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
+            whileAsking();
             return nullptr;
         }
         session = "unix:path=" + QFile::encodeName(userBus);
     }
-    const char* const silent = AskInChild(QDeadlineTimer(DesktopBusDeadlineMs), session, qgetenv("AT_SPI_BUS_ADDRESS"));
+    const char* const silent =
+        AskInChild(QDeadlineTimer(DesktopBusDeadlineMs), session, qgetenv("AT_SPI_BUS_ADDRESS"), whileAsking);
     if (!silent)
         return nullptr;
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
@@ -244,5 +250,9 @@ const char* KeepOffSilentDesktopBus()
     return silent;
 }
 #else
-const char* KeepOffSilentDesktopBus() { return nullptr; }
+const char* KeepOffSilentDesktopBus(void (*whileAsking)())
+{
+    whileAsking();
+    return nullptr;
+}
 #endif

@@ -10,6 +10,8 @@
 // DesktopBusDeadlineMs. When something does not answer in time, or no session bus is named, Qt
 // is kept off D-Bus for this run: accessibility stays off, as on a desktop without a bus. Returns
 // the name of the bus that did not answer, or nullptr. Call before the QApplication is made.
-const char* KeepOffSilentDesktopBus();
+// The buses answer from other processes: meanwhile, the start does whileAsking, which must not
+// itself touch D-Bus, and waits only for what is left.
+const char* KeepOffSilentDesktopBus(void (*whileAsking)());
 
 inline constexpr int DesktopBusDeadlineMs = 400;

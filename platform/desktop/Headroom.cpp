@@ -10,6 +10,11 @@
 #include <thread>
 #include <typeinfo>
 
+#ifdef __linux__
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
 namespace {
 
 const char* program = "geksagraf";
@@ -37,8 +42,32 @@ void* volatile asked = nullptr;
     std::abort();
 }
 
+#ifdef __linux__
+// Linux counts threads and processes alike against a user's and a control group's limits, and
+// the memory for a thread's stack is what the block above asks for. So a child that shares the
+// program's memory and ends at once tells what a thread would: where a thread's own ending would
+// run through the C library's clean-up and bring its pages into the program for nothing.
+bool CanStartAnotherTask()
+{
+    const pid_t child = vfork();
+    if (child == 0)
+        _exit(0);
+    return child > 0 && waitpid(child, nullptr, 0) == child;
+}
+#else
 // The whole work of a thread started only to learn that one can be.
 void DoNothing() { }
+
+bool CanStartAnotherTask()
+{
+    try {
+        std::thread(DoNothing).join();
+    } catch (const std::system_error&) {
+        return false;
+    }
+    return true;
+}
+#endif
 
 }  // namespace
 
@@ -50,12 +79,7 @@ bool HasHeadroomToStart()
         return false;
     std::free(asked);
     asked = nullptr;
-    try {
-        std::thread(DoNothing).join();
-    } catch (const std::system_error&) {
-        return false;
-    }
-    return true;
+    return CanStartAnotherTask();
 }
 
 void EndWhenOutOfMemory(const char* programName)

@@ -11,7 +11,7 @@
 // the fonts opened, the X connection's buffers, two threads' stacks), with room to spare.
 inline constexpr std::size_t StartHeadroomBytes = std::size_t {40} << 20;
 
-// Whether the process can have StartHeadroomBytes of memory and a thread. Gives both back.
+// Whether the process can have StartHeadroomBytes of memory and another thread. Gives both back.
 bool HasHeadroomToStart();
 
 // From now on, memory refused to the program ends it with one line on standard error and status 1,

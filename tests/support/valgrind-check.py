@@ -11,8 +11,10 @@ import xml.etree.ElementTree as ET
 OWN_DIRS = ("/hexagrams/", "/platform/", "/ui/")
 
 xml_file = tempfile.NamedTemporaryFile(suffix=".valgrind.xml", delete=False).name
-result = subprocess.run(["valgrind", "--tool=memcheck", "--num-callers=40", "--xml=yes", f"--xml-file={xml_file}"]
-                        + sys.argv[1:])
+# The start's children (one that shows another task can start, the bus's asker) would write
+# their own report into the same file.
+result = subprocess.run(["valgrind", "--tool=memcheck", "--num-callers=40", "--child-silent-after-fork=yes",
+                         "--xml=yes", f"--xml-file={xml_file}"] + sys.argv[1:])
 errors = ET.parse(xml_file).getroot().findall("error")
 
 

@@ -15,6 +15,7 @@
 #include <chrono>
 #include <cstring>
 #include <optional>
+#include <thread>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -25,6 +26,15 @@ namespace {
 
 // Room beyond the deadline for a loaded machine; Qt itself would wait 25 s a question.
 constexpr auto kSlack = std::chrono::milliseconds(1000);
+
+// What the start does while the buses are asked: counted, and as long as a test makes it.
+int worked = 0;
+std::chrono::milliseconds workTakes {0};
+void Work()
+{
+    ++worked;
+    std::this_thread::sleep_for(workTakes);
+}
 
 // A socket where a bus would be, that takes connections and never says a word; or, full, one
 // whose queue of connections is full, so that connecting to it waits.
@@ -68,6 +78,8 @@ protected:
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         qunsetenv("AT_SPI_BUS_ADDRESS");
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
+        worked = 0;
+        workTakes = std::chrono::milliseconds(0);
     }
     void TearDown() override
     {
@@ -75,13 +87,15 @@ protected:
             saved_[i].isNull() ? qunsetenv(kNames[i]) : qputenv(kNames[i], saved_[i]);
     }
 
-    // The bus named silent, and how long the asking took.
+    // The bus named silent, and how long the asking took; the work meanwhile is done once.
     std::pair<const char*, std::chrono::milliseconds> Ask()
     {
         const auto start = std::chrono::steady_clock::now();
-        const char* silent = KeepOffSilentDesktopBus();
-        return {silent,
-                std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start)};
+        const char* silent = KeepOffSilentDesktopBus(Work);
+        const auto took =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+        EXPECT_EQ(worked, 1);
+        return {silent, took};
     }
 
     static bool NothingLeftRunning() { return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
@@ -105,6 +119,21 @@ TEST_P(HungSessionBus, CostsTheDeadlineAndKeepsQtOffDBus)
     EXPECT_GE(took, std::chrono::milliseconds(DesktopBusDeadlineMs) - std::chrono::milliseconds(10));
     EXPECT_LT(took, std::chrono::milliseconds(DesktopBusDeadlineMs) + kSlack);
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
+    EXPECT_TRUE(NothingLeftRunning());
+}
+
+// The work meanwhile is part of the wait, not added to it: work as long as the deadline, beside
+// a bus that answers nothing, costs the start the deadline once, where one after the other
+// would cost it twice.
+TEST_F(DesktopBus, WorkMeanwhileCountsTowardsTheDeadline)
+{
+    const HungBus bus(runtime_.filePath("hung"), false);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+    const std::chrono::milliseconds deadline(DesktopBusDeadlineMs);
+    workTakes = deadline;
+    const auto [silent, took] = Ask();
+    EXPECT_NE(silent, nullptr);
+    EXPECT_LT(took, 2 * deadline - deadline / 4);
     EXPECT_TRUE(NothingLeftRunning());
 }
 
