@@ -68,7 +68,8 @@ group_packages() {
     echo clang-format shellcheck pyflakes3 reuse git
     ;;
   bench)
-    group_packages run
+    # The benchmarks build in the tests' folder, which configures the tests too.
+    group_packages check
     echo libbenchmark-dev libx11-dev libjpeg-turbo-progs
     group_packages desktop
     # The start is measured as on a desktop: a session bus and the AT-SPI bus running.
