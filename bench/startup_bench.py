@@ -26,6 +26,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tools"))
 import layout  # noqa: E402
+from process_groups import ProcessGroups  # noqa: E402
 
 ROUNDS = int(os.environ.get("GEKSAGRAF_BENCH_ROUNDS", "41"))
 # The program is at parity when its median ratio is no further above 1.00 than the control's
@@ -105,20 +106,20 @@ class Desktop:
 
     def __init__(self, cores):
         self.runtime = tempfile.mkdtemp(prefix="geksagraf-bench-")
-        self.processes = []
+        self.processes = ProcessGroups()
         pin = ["taskset", "-c", cores]
         read_fd, write_fd = os.pipe()
-        self._start([*pin, "Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
+        self.processes.start([*pin, "Xvfb", "-displayfd", str(write_fd), "-screen", "0", "1280x800x24", "-nolisten", "tcp"],
                     os.environ, pass_fds=(write_fd,))
         os.close(write_fd)
         with os.fdopen(read_fd) as f:
             display = ":" + f.readline().strip()
         env = {k: v for k, v in os.environ.items() if not k.startswith(("DBUS_", "AT_SPI_", "QT_"))}
         env.update(DISPLAY=display, XDG_RUNTIME_DIR=self.runtime, QT_QPA_PLATFORM="xcb")
-        bus = self._start([*pin, "dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
+        bus = self.processes.start([*pin, "dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
                           stdout=subprocess.PIPE)
         env["DBUS_SESSION_BUS_ADDRESS"] = bus.stdout.readline().strip()
-        self._start([*pin, AT_SPI_LAUNCHER, "--launch-immediately"], env)
+        self.processes.start([*pin, AT_SPI_LAUNCHER, "--launch-immediately"], env)
         self.env = env
         ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal", "/org/a11y/bus",
                "org.a11y.Bus.GetAddress"]
@@ -128,19 +129,8 @@ class Desktop:
                 raise SystemExit("the AT-SPI bus did not start")
             time.sleep(0.05)
 
-    def _start(self, args, env, stdout=subprocess.DEVNULL, **kwargs):
-        p = subprocess.Popen(args, env=env, stdout=stdout, stderr=subprocess.DEVNULL, text=True,
-                             start_new_session=True, **kwargs)
-        self.processes.append(p)
-        return p
-
     def close(self):
-        for p in reversed(self.processes):
-            try:
-                os.killpg(p.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            p.wait(timeout=10)
+        self.processes.close()
         shutil.rmtree(self.runtime, ignore_errors=True)
 
 

@@ -11,9 +11,12 @@ libatspi keeps to the first accessibility bus it meets, so one test run has one 
 desktop of the run puts its programs on it; a reader tells them apart by their process ids.
 """
 import os
-import signal
 import subprocess
+import sys
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir, "tools"))
+from process_groups import ProcessGroups  # noqa: E402
 
 LAUNCHER = "/usr/libexec/at-spi-bus-launcher"
 
@@ -32,8 +35,8 @@ class AccessibilityBus:
     """A session bus and an AT-SPI bus for one desktop; `env` is what a program needs to use them."""
 
     def __init__(self, env):
-        self.groups = []
-        session = self._start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
+        self.groups = ProcessGroups()
+        session = self.groups.start(["dbus-daemon", "--session", "--nofork", "--print-address=1"], env,
                               stdout=subprocess.PIPE)
         address = session.stdout.readline().strip()
         if not address:
@@ -41,38 +44,16 @@ class AccessibilityBus:
         # What a program needs to be seen on the bus.
         self.program_env = {"DBUS_SESSION_BUS_ADDRESS": address, "QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}
         self.env = dict(env, **self.program_env)
-        self._start([LAUNCHER, "--launch-immediately"], self.env)
+        self.groups.start([LAUNCHER, "--launch-immediately"], self.env)
         ask = ["dbus-send", "--session", "--dest=org.a11y.Bus", "--print-reply=literal", "/org/a11y/bus",
                "org.a11y.Bus.GetAddress"]
         # Programs find the accessibility bus by asking the session bus for it, as the reader does.
         self.address = poll(lambda: subprocess.run(ask, env=self.env, capture_output=True, text=True,
                                                    timeout=30).stdout.strip(), "the accessibility bus")
 
-    def _start(self, args, env, stdout=subprocess.DEVNULL):
-        p = subprocess.Popen(args, env=env, stdout=stdout, stderr=subprocess.DEVNULL, text=True,
-                             start_new_session=True)
-        self.groups.append(p)
-        return p
-
     def close(self):
         """Ends every process started here, the bus daemons and the registry they started included."""
-        for p in reversed(self.groups):
-            try:
-                os.killpg(p.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-            p.wait(timeout=10)
-        for p in self.groups:
-            poll(lambda: not group_alive(p.pid), f"process group {p.pid} to end", 10)
-        self.groups.clear()
-
-
-def group_alive(pgid):
-    try:
-        os.killpg(pgid, 0)
-        return True
-    except ProcessLookupError:
-        return False
+        self.groups.close()
 
 
 class Reader:
