@@ -85,12 +85,13 @@ test-plain:
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS) --output-junit $(CURDIR)/$(BUILD)/test-results.xml
 
 # The whole suite again, built by clang under AddressSanitizer and UndefinedBehaviorSanitizer,
-# with each fuzz target run for FUZZ_SECONDS.
+# with each fuzz target run for FUZZ_SECONDS. The build lists each test binary's tests by running
+# it, so it runs with the sanitizers' settings too.
 sanitize-build:
 	@$(locked) './tools/install-deps.sh test && \
 	  $(call configure,$(SANITIZE_BUILD),-DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=Debug \
 	  -DBUILD_TESTING=ON -DGEKSAGRAF_SANITIZE=ON -DGEKSAGRAF_FUZZ=ON -DFUZZ_SECONDS=$(FUZZ_SECONDS)) && \
-	  cmake --build $(SANITIZE_BUILD) -j $(JOBS)'
+	  $(SANITIZER_ENV) cmake --build $(SANITIZE_BUILD) -j $(JOBS)'
 
 test-sanitize:
 	@rm -f $(SANITIZE_BUILD)/test-results.xml
