@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 
@@ -204,9 +205,11 @@ const char* AskInChild(QDeadlineTimer deadline, const QByteArray& session, const
     // Nothing asked, nothing known: as with a bus that does not answer, the start goes on without.
     const char* silent = SessionBus;
     for (char news = 0; child > 0;) {
-        const qint64 left = deadline.remainingTime();
+        // Past the deadline, what the asker has told already is still read, without waiting: the
+        // work meanwhile may outlast the deadline while the buses answered well within it.
+        const qint64 left = std::max<qint64>(deadline.remainingTime(), 0);
         pollfd readable {report[0], POLLIN, 0};
-        const int ready = left > 0 ? poll(&readable, 1, static_cast<int>(left)) : 0;
+        const int ready = poll(&readable, 1, static_cast<int>(left));
         if (ready < 0 && errno == EINTR)
             continue;
         if (ready <= 0 || read(report[0], &news, 1) != 1)

@@ -166,6 +166,19 @@ TEST_F(DesktopBus, RefusingBusIsLeftToQt)
     EXPECT_TRUE(NothingLeftRunning());
 }
 
+// An answer that came in time is taken though the work meanwhile went on past the deadline:
+// the buses are not judged by how long the start was busy.
+TEST_F(DesktopBus, AnswerInTimeCountsAfterLongWorkMeanwhile)
+{
+    const QByteArray nowhere = "unix:path=" + runtime_.filePath("nobody-listens").toUtf8();
+    qputenv("DBUS_SESSION_BUS_ADDRESS", nowhere);
+    workTakes = std::chrono::milliseconds(DesktopBusDeadlineMs) + std::chrono::milliseconds(100);
+    const auto [silent, took] = Ask();
+    EXPECT_EQ(silent, nullptr);
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), nowhere);
+    EXPECT_TRUE(NothingLeftRunning());
+}
+
 TEST_F(DesktopBus, NoBusNamedStartsNone)
 {
     const auto [silent, took] = Ask();
