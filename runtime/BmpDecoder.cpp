@@ -35,7 +35,7 @@ std::optional<DecodedBmp> DecodePaletteBmp(const std::uint8_t* data, std::size_t
     std::uint32_t colours = Little(info + 32, 4);
     if (infoSize < InfoHeaderSize || Little(info + 12, 2) != 1 || Little(info + 16, 4) != Uncompressed ||
         (bits != 1 && bits != 4 && bits != 8) || width <= 0 || width > MaxBmpSide || height == 0 ||
-        std::abs(height) > MaxBmpSide)
+        height < -MaxBmpSide || height > MaxBmpSide)
         return std::nullopt;
     if (colours == 0)
         colours = 1u << bits;

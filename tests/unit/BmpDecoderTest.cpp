@@ -121,19 +121,18 @@ TEST_P(Refuses, DamagedOrOtherBitmaps)
     EXPECT_FALSE(Decode(b));
 }
 
-INSTANTIATE_TEST_SUITE_P(Headers, Refuses,
-                         testing::Values(Damage {"NotABitmap", 0, 'P', 1}, Damage {"TooShortForItsHeaders", 53, 0, 0},
-                                         Damage {"RowsCutShort", 14 + 40 + 8 + 4, 0, 0},
-                                         Damage {"Compressed", 30, 2, 4}, Damage {"TrueColour", 28, 24, 2},
-                                         Damage {"TwoPlanes", 26, 2, 2}, Damage {"NoWidth", 18, 0, 4},
-                                         Damage {"NoHeight", 22, 0, 4}, Damage {"TooWide", 18, MaxBmpSide + 1, 4},
-                                         Damage {"TooTall", 22, static_cast<std::uint32_t>(-MaxBmpSide - 1), 4},
-                                         Damage {"PixelsPastTheEnd", 10, 0xFFFFFFF0, 4},
-                                         Damage {"PalettePastTheEnd", 14, 0xFFFFFF00, 4},
-                                         Damage {"MoreColoursThanBits", 46, 17, 4},
-                                         // Index 1 of a palette of one colour.
-                                         Damage {"IndexBeyondThePalette", 46, 1, 4}),
-                         [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Headers, Refuses,
+    testing::Values(Damage {"NotABitmap", 0, 'P', 1}, Damage {"TooShortForItsHeaders", 53, 0, 0},
+                    Damage {"RowsCutShort", 14 + 40 + 8 + 4, 0, 0}, Damage {"Compressed", 30, 2, 4},
+                    Damage {"TrueColour", 28, 24, 2}, Damage {"TwoPlanes", 26, 2, 2}, Damage {"NoWidth", 18, 0, 4},
+                    Damage {"NoHeight", 22, 0, 4}, Damage {"TooWide", 18, MaxBmpSide + 1, 4},
+                    Damage {"TooTall", 22, static_cast<std::uint32_t>(-MaxBmpSide - 1), 4},
+                    Damage {"MostNegativeHeight", 22, 0x80000000u, 4}, Damage {"PixelsPastTheEnd", 10, 0xFFFFFFF0, 4},
+                    Damage {"PalettePastTheEnd", 14, 0xFFFFFF00, 4}, Damage {"MoreColoursThanBits", 46, 17, 4},
+                    // Index 1 of a palette of one colour.
+                    Damage {"IndexBeyondThePalette", 46, 1, 4}),
+    [](const testing::TestParamInfo<Damage>& info) { return info.param.name; });
 
 // The program's icon, pixel for pixel as Qt's own reader gives it.
 TEST(ProgramIcon, ReadsAsQtReadsIt)
