@@ -10,13 +10,13 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QTimer>
-#include <QToolButton>
 #include <QValidator>
 
 #include <algorithm>
 #include <limits>
 
 #include "platform/desktop/Beep.h"
+#include "SpinArrow.h"
 #include "Keys.h"
 #include "SysUtils.h"
 
@@ -25,6 +25,10 @@ namespace {
 // Qt lays out and draws the whole of a line edit's text, at every blink of the caret: megabytes
 // pasted would keep a core busy for as long as they stay. Asked before the text is laid out.
 class BoundedText : public QValidator {
+    // Its own class data: a form's search of its controls asks every child its class, and
+    // QValidator's answer lies among pages of Qt that nothing else in the program reads.
+    Q_OBJECT
+
 public:
     using QValidator::QValidator;
 
@@ -129,14 +133,15 @@ void TSpinEdit::ForgetOldEdits()
         setSelection(start, length);
 }
 
-QToolButton* TSpinEdit::MakeArrow(Qt::ArrowType arrow, int direction)
+QAbstractButton* TSpinEdit::UpButton() const { return up_; }
+
+QAbstractButton* TSpinEdit::DownButton() const { return down_; }
+
+SpinArrow* TSpinEdit::MakeArrow(Qt::ArrowType arrow, int direction)
 {
-    auto* button = new QToolButton(this);
-    button->setArrowType(arrow);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setCursor(Qt::ArrowCursor);
+    auto* button = new SpinArrow(arrow, this);
     // Qt's own auto-repeat runs on a coarse timer, up to 5% early or late.
-    connect(button, &QToolButton::pressed, this, [this, button, direction] {
+    connect(button, &QAbstractButton::pressed, this, [this, button, direction] {
         if (!hasFocus())
             setFocus(Qt::OtherFocusReason);
         repeating_ = button;
@@ -144,7 +149,7 @@ QToolButton* TSpinEdit::MakeArrow(Qt::ArrowType arrow, int direction)
         Step(direction);
         repeat_->start(RepeatDelayMs);
     });
-    connect(button, &QToolButton::released, this, [this] { repeat_->stop(); });
+    connect(button, &QAbstractButton::released, this, [this] { repeat_->stop(); });
     return button;
 }
 
@@ -273,3 +278,5 @@ void TSpinEdit::contextMenuEvent(QContextMenuEvent* event)
     }
     menu->popup(event->globalPos());
 }
+
+#include "TSpinEdit.moc"

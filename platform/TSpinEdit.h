@@ -8,8 +8,10 @@
 #include <QClipboard>
 #include <QLineEdit>
 
+class QAbstractButton;
+
 class QTimer;
-class QToolButton;
+class SpinArrow;
 
 class TSpinEdit : public QLineEdit {
     Q_OBJECT
@@ -37,8 +39,8 @@ public:
     // Where the caret stands, for a screen reader's view of the text.
     QRect CaretRect() const { return cursorRect(); }
 
-    QToolButton* UpButton() const { return up_; }
-    QToolButton* DownButton() const { return down_; }
+    QAbstractButton* UpButton() const;
+    QAbstractButton* DownButton() const;
 
     static constexpr int RepeatDelayMs = 400;
     static constexpr int RepeatIntervalMs = 100;
@@ -67,7 +69,7 @@ protected:
 private:
     void Step(int direction);
     int Clamped(long long v) const;
-    QToolButton* MakeArrow(Qt::ArrowType arrow, int direction);
+    SpinArrow* MakeArrow(Qt::ArrowType arrow, int direction);
     bool IsAcceptedCharacter(QChar c) const;
     static bool IsTypedCharacter(const QKeyEvent& event);
     void ForgetOldEdits();
@@ -78,9 +80,9 @@ private:
     int increment_ = 1;
     bool entered_ = false;
     QTimer* repeat_;
-    QToolButton* repeating_ = nullptr;
+    SpinArrow* repeating_ = nullptr;
     int repeatDirection_ = 0;
     int editsKept_ = 0;
-    QToolButton* up_;
-    QToolButton* down_;
+    SpinArrow* up_;
+    SpinArrow* down_;
 };

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
@@ -363,7 +364,7 @@ TEST_F(SpinEditField, HeldArrowStepsOnlyWhileItIsDown)
     QTimer* repeat = field->findChildren<QTimer*>(Qt::FindDirectChildrenOnly).first();
     int ticks = 0;
     QObject::connect(repeat, &QTimer::timeout, [&] { ++ticks; });
-    QToolButton* up = field->UpButton();
+    QAbstractButton* up = field->UpButton();
     const auto slide = [up](QPoint to) {
         QMouseEvent moved(QEvent::MouseMove, to, up->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
         QApplication::sendEvent(up, &moved);
@@ -393,6 +394,30 @@ TEST_F(SpinEditField, HeldArrowStepsOnlyWhileItIsDown)
     ASSERT_TRUE(threeTurns());
     EXPECT_EQ(field->Value(), value) << "stepped with the arrow up";
     QTest::mouseRelease(up, Qt::LeftButton);
+}
+
+// The arrows are the style's own: each, up or held down, is drawn as Qt's tool button with that
+// arrow is drawn in its place.
+TEST_F(SpinEditField, ArrowsLookAsToolButtonsWithArrowsDo)
+{
+    const struct {
+        const char* name;
+        QAbstractButton* arrow;
+        Qt::ArrowType type;
+    } arrows[] = {{"up", field->UpButton(), Qt::UpArrow}, {"down", field->DownButton(), Qt::DownArrow}};
+    for (const auto& a : arrows) {
+        QToolButton reference(field);
+        reference.setArrowType(a.type);
+        reference.setFocusPolicy(Qt::NoFocus);
+        reference.setGeometry(a.arrow->geometry());
+        for (bool down : {false, true}) {
+            SCOPED_TRACE(std::string(a.name) + (down ? ", held down" : ", up"));
+            a.arrow->setDown(down);
+            reference.setDown(down);
+            EXPECT_EQ(a.arrow->grab().toImage(), reference.grab().toImage());
+        }
+        a.arrow->setDown(false);
+    }
 }
 
 // Inside a two-pixel inset the arrows share the height; an odd pixel goes to the upper arrow.
