@@ -63,7 +63,7 @@ void TApplication::Initialize(const char* programName)
     }
     EndWhenOutOfMemory(name);
     PrepareWindowSystem();
-    const char* silentBus = KeepOffSilentDesktopBus(LoadFontConfiguration);
+    const char* silentBus = KeepOffSilentDesktopBus(DesktopBusAsker(), LoadFontConfiguration);
     argv_[0] = const_cast<char*>(programName);
     qt_ = std::make_unique<QApplication>(argc_, argv_);
     if (silentBus)

@@ -3,7 +3,7 @@
 #include "DesktopBus.h"
 
 #ifdef GEKSAGRAF_DESKTOP_BUS
-#include <dbus/dbus.h>
+#include "DesktopBusAsker.h"
 
 #include <QByteArray>
 #include <QDeadlineTimer>
@@ -13,10 +13,15 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <string>
 
 #include <fcntl.h>
 #include <poll.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,185 +31,40 @@ namespace {
 constexpr char NoBus[] = "disabled:";
 constexpr char SessionBus[] = "the session bus (D-Bus)";
 constexpr char AccessibilityBus[] = "the accessibility bus (AT-SPI)";
-constexpr char A11yService[] = "org.a11y.Bus";
-constexpr char A11yPath[] = "/org/a11y/bus";
 
-// What the asker tells the program, a byte each, as it goes: it has moved on to the
-// accessibility bus; then every bus answered, or one let a question time out.
-constexpr char AskingAccessibility = 'a';
-constexpr char Answered = 'y';
-constexpr char Silent = 'n';
-
-class Asker {
-public:
-    Asker(int report, QDeadlineTimer deadline) : report_(report), deadline_(deadline) { }
-
-    void Run(const QByteArray& session, const QByteArray& accessibility)
-    {
-        // Qt goes straight to an accessibility bus named in the environment, and past the session bus.
-        if (!accessibility.isEmpty()) {
-            Tell(AskingAccessibility);
-            Close(Open(accessibility.constData()));
-        } else if (DBusConnection* bus = Open(session.constData())) {
-            AskAccessibility(bus);
-            Close(bus);
-        }
-        Tell(silent_ ? Silent : Answered);
-    }
-
-private:
-    // What Qt's bridge asks before its first event: whether the launcher is there, its two
-    // switches, and where its bus is; then it connects to that bus.
-    void AskAccessibility(DBusConnection* session)
-    {
-        DBusMessage* owner =
-            Call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner");
-        const char* name = A11yService;
-        dbus_message_append_args(owner, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID);
-        dbus_bool_t owned = FALSE;
-        if (DBusMessage* reply = Ask(session, owner)) {
-            dbus_message_get_args(reply, nullptr, DBUS_TYPE_BOOLEAN, &owned, DBUS_TYPE_INVALID);
-            dbus_message_unref(reply);
-        }
-        if (!owned)
-            return;
-        Tell(AskingAccessibility);
-        // The launcher's three questions go out together, and their answers are awaited in turn.
-        DBusPendingCall* asked[3] = {};
-        const char* status = "org.a11y.Status";
-        const char* properties[] = {"ScreenReaderEnabled", "IsEnabled"};
-        for (int i = 0; i < 2; ++i) {
-            DBusMessage* get = Call(A11yService, A11yPath, "org.freedesktop.DBus.Properties", "Get");
-            dbus_message_append_args(get, DBUS_TYPE_STRING, &status, DBUS_TYPE_STRING, &properties[i],
-                                     DBUS_TYPE_INVALID);
-            asked[i] = Send(session, get);
-        }
-        asked[2] = Send(session, Call(A11yService, A11yPath, A11yService, "GetAddress"));
-        DBusMessage* replies[3] = {};
-        for (int i = 0; i < 3; ++i)
-            replies[i] = Await(asked[i]);
-        const char* address = nullptr;
-        if (replies[2] && dbus_message_get_type(replies[2]) == DBUS_MESSAGE_TYPE_METHOD_RETURN &&
-            dbus_message_get_args(replies[2], nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID))
-            Close(Open(address));
-        for (DBusMessage* reply : replies)
-            Forget(reply);
-    }
-
-    // Sent, its answer to come within the deadline; the launcher is never started for it.
-    DBusPendingCall* Send(DBusConnection* bus, DBusMessage* question)
-    {
-        dbus_message_set_auto_start(question, FALSE);
-        DBusPendingCall* pending = nullptr;
-        const qint64 left = deadline_.remainingTime();
-        if (left > 0)
-            dbus_connection_send_with_reply(bus, question, &pending, static_cast<int>(left));
-        dbus_message_unref(question);
-        if (!pending)
-            silent_ = true;
-        return pending;
-    }
-
-    // The answer, an error included, or nothing, marked silent, when none came in time.
-    DBusMessage* Await(DBusPendingCall* pending)
-    {
-        if (!pending)
-            return nullptr;
-        dbus_pending_call_block(pending);
-        DBusMessage* reply = dbus_pending_call_steal_reply(pending);
-        dbus_pending_call_unref(pending);
-        if (!reply || dbus_message_is_error(reply, DBUS_ERROR_NO_REPLY) ||
-            dbus_message_is_error(reply, DBUS_ERROR_TIMEOUT))
-            silent_ = true;
-        return reply;
-    }
-
-    // A bus that refuses the connection at once refuses Qt as quickly: only one that waits is silent.
-    DBusConnection* Open(const char* address)
-    {
-        DBusConnection* bus = dbus_connection_open_private(address, nullptr);
-        if (!bus)
-            return nullptr;
-        DBusMessage* hello =
-            Ask(bus, Call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "Hello"));
-        if (!hello) {
-            Close(bus);
-            return nullptr;
-        }
-        dbus_message_unref(hello);
-        return bus;
-    }
-
-    static DBusMessage* Call(const char* service, const char* path, const char* interface, const char* method)
-    {
-        return dbus_message_new_method_call(service, path, interface, method);
-    }
-
-    // The reply, or nothing when the bus gives an error or, marked silent, no answer in time.
-    DBusMessage* Ask(DBusConnection* bus, DBusMessage* question)
-    {
-        const qint64 left = deadline_.remainingTime();
-        DBusError error;
-        dbus_error_init(&error);
-        DBusMessage* reply = nullptr;
-        if (left > 0)
-            reply = dbus_connection_send_with_reply_and_block(bus, question, static_cast<int>(left), &error);
-        dbus_message_unref(question);
-        if (left <= 0 || dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) ||
-            dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT))
-            silent_ = true;
-        dbus_error_free(&error);
-        return reply;
-    }
-
-    void Tell(char news) const
-    {
-        // The program reads it, or has stopped waiting and reads nothing: either way it is told.
-        [[maybe_unused]] const ssize_t written = write(report_, &news, 1);
-    }
-
-    static void Forget(DBusMessage* reply)
-    {
-        if (reply)
-            dbus_message_unref(reply);
-    }
-
-    static void Close(DBusConnection* bus)
-    {
-        if (!bus)
-            return;
-        dbus_connection_close(bus);
-        dbus_connection_unref(bus);
-    }
-
-    int report_;
-    QDeadlineTimer deadline_;
-    bool silent_ = false;
-};
-
-// The questions are asked in a child process: connecting alone may wait without end on a bus
-// that has stopped, and a child can be ended at the deadline, where a thread would be left
+// The questions are asked by a process of their own: connecting alone may wait without end on a
+// bus that has stopped, and a process can be ended at the deadline, where a thread would be left
 // waiting inside the program (with its stack and heap) for as long as it runs. Returns the bus
-// that did not answer in time, or nullptr.
-const char* AskInChild(QDeadlineTimer deadline, const QByteArray& session, const QByteArray& accessibility,
-                       void (*whileAsking)())
+// that did not answer in time, or nullptr; the asker that cannot start is said once, and the
+// buses are left to Qt, as in a program that does not ask them first.
+const char* AskInChild(const std::string& asker, QDeadlineTimer deadline, const QByteArray& session,
+                       const QByteArray& accessibility, void (*whileAsking)())
 {
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
         whileAsking();
         return SessionBus;
     }
-    const pid_t child = fork();
-    if (child == 0) {
-        close(report[0]);
-        Asker(report[1], deadline).Run(session, accessibility);
-        _exit(0);
-    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, report[1], STDOUT_FILENO);
+    const std::string ms = std::to_string(deadline.remainingTime());
+    char* args[] = {const_cast<char*>(asker.c_str()), const_cast<char*>(ms.c_str()),
+                    const_cast<char*>(session.constData()), const_cast<char*>(accessibility.constData()), nullptr};
+    pid_t child = 0;
+    const int failed = posix_spawn(&child, asker.c_str(), &actions, nullptr, args, environ);
+    posix_spawn_file_actions_destroy(&actions);
     close(report[1]);
     whileAsking();
-    // Nothing asked, nothing known: as with a bus that does not answer, the start goes on without.
+    if (failed) {
+        close(report[0]);
+        std::fprintf(stderr, "%s: cannot start %s to ask the desktop's buses first (%s).\n",
+                     program_invocation_short_name, asker.c_str(), std::strerror(failed));
+        return nullptr;
+    }
+    // Nothing told, nothing known: as with a bus that does not answer, the start goes on without.
     const char* silent = SessionBus;
-    for (char news = 0; child > 0;) {
+    for (char news = 0;;) {
         // Past the deadline, what the asker has told already is still read, without waiting: the
         // work meanwhile may outlast the deadline while the buses answered well within it.
         const qint64 left = std::max<qint64>(deadline.remainingTime(), 0);
@@ -214,24 +74,34 @@ const char* AskInChild(QDeadlineTimer deadline, const QByteArray& session, const
             continue;
         if (ready <= 0 || read(report[0], &news, 1) != 1)
             break;
-        if (news == AskingAccessibility)
+        if (news == AskerNews::AskingAccessibility)
             silent = AccessibilityBus;
-        if (news == Answered || news == Silent) {
-            silent = news == Answered ? nullptr : silent;
+        if (news == AskerNews::Answered || news == AskerNews::Silent) {
+            silent = news == AskerNews::Answered ? nullptr : silent;
             break;
         }
     }
     close(report[0]);
-    if (child > 0) {
-        kill(child, SIGKILL);
-        waitpid(child, nullptr, 0);
-    }
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
     return silent;
 }
 
 }  // namespace
 
-const char* KeepOffSilentDesktopBus(void (*whileAsking)())
+std::string DesktopBusAsker()
+{
+    char self[PATH_MAX];
+    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
+    if (length <= 0)
+        return GEKSAGRAF_ASKER_NAME;
+    std::string folder(self, static_cast<std::size_t>(length));
+    folder.erase(folder.rfind('/') + 1);
+    const std::string beside = folder + GEKSAGRAF_ASKER_NAME;
+    return access(beside.c_str(), X_OK) == 0 ? beside : folder + GEKSAGRAF_INSTALLED_ASKER;
+}
+
+const char* KeepOffSilentDesktopBus(const std::string& asker, void (*whileAsking)())
 {
     QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     if (session.isEmpty()) {
@@ -245,7 +115,7 @@ const char* KeepOffSilentDesktopBus(void (*whileAsking)())
         session = "unix:path=" + QFile::encodeName(userBus);
     }
     const char* const silent =
-        AskInChild(QDeadlineTimer(DesktopBusDeadlineMs), session, qgetenv("AT_SPI_BUS_ADDRESS"), whileAsking);
+        AskInChild(asker, QDeadlineTimer(DesktopBusDeadlineMs), session, qgetenv("AT_SPI_BUS_ADDRESS"), whileAsking);
     if (!silent)
         return nullptr;
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
@@ -253,9 +123,11 @@ const char* KeepOffSilentDesktopBus(void (*whileAsking)())
     return silent;
 }
 #else
-const char* KeepOffSilentDesktopBus(void (*whileAsking)())
+const char* KeepOffSilentDesktopBus(const std::string&, void (*whileAsking)())
 {
     whileAsking();
     return nullptr;
 }
+
+std::string DesktopBusAsker() { return {}; }
 #endif

@@ -91,7 +91,7 @@ protected:
     std::pair<const char*, std::chrono::milliseconds> Ask()
     {
         const auto start = std::chrono::steady_clock::now();
-        const char* silent = KeepOffSilentDesktopBus(Work);
+        const char* silent = KeepOffSilentDesktopBus(asker_, Work);
         const auto took =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         EXPECT_EQ(worked, 1);
@@ -103,6 +103,7 @@ protected:
     static constexpr const char* kNames[] = {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "XDG_RUNTIME_DIR"};
     QTemporaryDir runtime_;
     QList<QByteArray> saved_;
+    std::string asker_ = GEKSAGRAF_TEST_ASKER;
 };
 
 // Answering nothing, and not even taking the connection: either way the deadline holds, and the
@@ -176,6 +177,22 @@ TEST_F(DesktopBus, AnswerInTimeCountsAfterLongWorkMeanwhile)
     const auto [silent, took] = Ask();
     EXPECT_EQ(silent, nullptr);
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), nowhere);
+    EXPECT_TRUE(NothingLeftRunning());
+}
+
+// A program installed without its asker starts as one that does not ask: on the buses as named.
+TEST_F(DesktopBus, MissingAskerLeavesTheBusesToQt)
+{
+    const HungBus bus(runtime_.filePath("hung"), false);
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Address());
+    asker_ = runtime_.filePath("no-asker").toStdString();
+    testing::internal::CaptureStderr();
+    const auto [silent, took] = Ask();
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(silent, nullptr);
+    EXPECT_LT(took, std::chrono::milliseconds(DesktopBusDeadlineMs));
+    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
+    EXPECT_NE(said.find(asker_), std::string::npos) << said;
     EXPECT_TRUE(NothingLeftRunning());
 }
 
