@@ -48,7 +48,7 @@ const char* AskInChild(const std::string& asker, QDeadlineTimer deadline, const 
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, report[1], STDOUT_FILENO);
-    const std::string ms = std::to_string(deadline.remainingTime());
+    const std::string ms = std::to_string(DesktopBusDeadlineMs);
     char* args[] = {const_cast<char*>(asker.c_str()), const_cast<char*>(ms.c_str()),
                     const_cast<char*>(session.constData()), const_cast<char*>(accessibility.constData()), nullptr};
     pid_t child = 0;
@@ -74,6 +74,9 @@ const char* AskInChild(const std::string& asker, QDeadlineTimer deadline, const 
             continue;
         if (ready <= 0 || read(report[0], &news, 1) != 1)
             break;
+        // A bus slowed by a loaded machine answers each question late, and is waited for: only
+        // one that lets a question go unanswered costs accessibility.
+        deadline.setRemainingTime(DesktopBusDeadlineMs);
         if (news == AskerNews::AskingAccessibility)
             silent = AccessibilityBus;
         if (news == AskerNews::Answered || news == AskerNews::Silent) {

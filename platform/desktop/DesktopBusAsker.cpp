@@ -3,6 +3,7 @@
 // Asks the desktop's buses what Qt's accessibility bridge will ask, for the program that starts
 // it (platform/desktop/DesktopBus.cpp), and tells it on standard output how they answered:
 //   desktop-bus-asker MILLISECONDS SESSION_ADDRESS [ACCESSIBILITY_ADDRESS]
+// where each question is given MILLISECONDS to be answered.
 // A program of its own, with libdbus alone: started, it costs the program next to nothing,
 // where a copy of the program would have copied its memory's maps and made every page it
 // writes afterwards fault.
@@ -10,7 +11,6 @@
 
 #include <dbus/dbus.h>
 
-#include <chrono>
 #include <cstdlib>
 
 #include <unistd.h>
@@ -20,23 +20,9 @@ namespace {
 constexpr char A11yService[] = "org.a11y.Bus";
 constexpr char A11yPath[] = "/org/a11y/bus";
 
-// The time left to the program's deadline, counted from the asker's start.
-class Deadline {
-public:
-    explicit Deadline(long long ms) : end_(std::chrono::steady_clock::now() + std::chrono::milliseconds(ms)) { }
-
-    long long RemainingMs() const
-    {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(end_ - std::chrono::steady_clock::now()).count();
-    }
-
-private:
-    std::chrono::steady_clock::time_point end_;
-};
-
 class Asker {
 public:
-    Asker(int report, Deadline deadline) : report_(report), deadline_(deadline) { }
+    Asker(int report, int questionMs) : report_(report), questionMs_(questionMs) { }
 
     void Run(const char* session, const char* accessibility)
     {
@@ -90,14 +76,12 @@ private:
             Forget(reply);
     }
 
-    // Sent, its answer to come within the deadline; the launcher is never started for it.
+    // Sent, its answer to come within the question's time; the launcher is never started for it.
     DBusPendingCall* Send(DBusConnection* bus, DBusMessage* question)
     {
         dbus_message_set_auto_start(question, FALSE);
         DBusPendingCall* pending = nullptr;
-        const long long left = deadline_.RemainingMs();
-        if (left > 0)
-            dbus_connection_send_with_reply(bus, question, &pending, static_cast<int>(left));
+        dbus_connection_send_with_reply(bus, question, &pending, questionMs_);
         dbus_message_unref(question);
         if (!pending)
             silent_ = true;
@@ -115,6 +99,8 @@ private:
         if (!reply || dbus_message_is_error(reply, DBUS_ERROR_NO_REPLY) ||
             dbus_message_is_error(reply, DBUS_ERROR_TIMEOUT))
             silent_ = true;
+        else
+            Tell(AskerNews::Answer);
         return reply;
     }
 
@@ -142,16 +128,14 @@ private:
     // The reply, or nothing when the bus gives an error or, marked silent, no answer in time.
     DBusMessage* Ask(DBusConnection* bus, DBusMessage* question)
     {
-        const long long left = deadline_.RemainingMs();
         DBusError error;
         dbus_error_init(&error);
-        DBusMessage* reply = nullptr;
-        if (left > 0)
-            reply = dbus_connection_send_with_reply_and_block(bus, question, static_cast<int>(left), &error);
+        DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, question, questionMs_, &error);
         dbus_message_unref(question);
-        if (left <= 0 || dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) ||
-            dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT))
+        if (dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT))
             silent_ = true;
+        else
+            Tell(AskerNews::Answer);
         dbus_error_free(&error);
         return reply;
     }
@@ -177,7 +161,7 @@ private:
     }
 
     int report_;
-    Deadline deadline_;
+    int questionMs_;
     bool silent_ = false;
 };
 
@@ -187,6 +171,6 @@ int main(int argc, char* argv[])
 {
     if (argc < 3 || argc > 4)
         return EXIT_FAILURE;
-    Asker(STDOUT_FILENO, Deadline(std::atoll(argv[1]))).Run(argv[2], argc == 4 ? argv[3] : "");
+    Asker(STDOUT_FILENO, std::atoi(argv[1])).Run(argv[2], argc == 4 ? argv[3] : "");
     return EXIT_SUCCESS;
 }

@@ -113,8 +113,24 @@ class Desktop:
                                     stderr=subprocess.STDOUT, text=True)
         self.main_window = self.window(forms.MAIN.caption)
         if self.reader is not None:
-            self.accessible = self.reader.application(self.app.pid)
+            try:
+                self.accessible = self.reader.application(self.app.pid)
+            except AssertionError as missing:
+                raise AssertionError(f"{missing}; the program said: {self.said_so_far()!r}") from None
         return self.main_window
+
+    def said_so_far(self):
+        """What the running program has written so far, without waiting for more."""
+        fd, chunks = self.app.stdout.fileno(), []
+        os.set_blocking(fd, False)
+        try:
+            while chunk := os.read(fd, 65536):
+                chunks.append(chunk)
+        except BlockingIOError:
+            pass
+        finally:
+            os.set_blocking(fd, True)
+        return b"".join(chunks).decode(errors="replace")
 
     # The program's controls, by their names in the layouts.
 

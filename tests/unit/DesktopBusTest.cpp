@@ -13,11 +13,14 @@
 
 #include <cerrno>
 #include <chrono>
+#include <cstdio>
 #include <cstring>
+#include <string>
 #include <optional>
 #include <thread>
 
 #include <sys/socket.h>
+#include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -177,6 +180,45 @@ TEST_F(DesktopBus, AnswerInTimeCountsAfterLongWorkMeanwhile)
     const auto [silent, took] = Ask();
     EXPECT_EQ(silent, nullptr);
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), nowhere);
+    EXPECT_TRUE(NothingLeftRunning());
+}
+
+// An asker that tells what it would tell, as a script: each line of `script` runs in turn.
+std::string FakeAsker(const QTemporaryDir& folder, const char* name, const std::string& script)
+{
+    const std::string path = folder.filePath(QString::fromLatin1(name)).toStdString();
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    std::fprintf(file, "#!/bin/sh\n%s\n", script.c_str());
+    std::fclose(file);
+    chmod(path.c_str(), 0700);
+    return path;
+}
+
+// A loaded machine's bus answers every question, each within the deadline but all of them
+// together well past it: it is waited for, and Qt is left on it.
+TEST_F(DesktopBus, SlowBusAnsweringEachQuestionInTimeIsWaitedFor)
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime_.filePath("slow").toUtf8());
+    const int step = DesktopBusDeadlineMs * 3 / 4;
+    const std::string pause = "sleep " + std::to_string(step / 1000.0);
+    asker_ = FakeAsker(runtime_, "slow-asker", "for question in 1 2 3 4; do " + pause + "; printf .; done; printf y");
+    const auto [silent, took] = Ask();
+    EXPECT_EQ(silent, nullptr);
+    EXPECT_GE(took, std::chrono::milliseconds(4 * step));
+    EXPECT_TRUE(qgetenv("DBUS_SESSION_BUS_ADDRESS").endsWith("/slow"));
+    EXPECT_TRUE(NothingLeftRunning());
+}
+
+// Answers that stop coming cost the deadline after the last of them, and name the bus asked last.
+TEST_F(DesktopBus, BusFallingSilentMidwayCostsOneDeadlineMore)
+{
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime_.filePath("stops").toUtf8());
+    asker_ = FakeAsker(runtime_, "stopping-asker", "printf ..a; exec sleep 30");
+    const auto [silent, took] = Ask();
+    ASSERT_NE(silent, nullptr);
+    EXPECT_STREQ(silent, "the accessibility bus (AT-SPI)");
+    EXPECT_GE(took, std::chrono::milliseconds(DesktopBusDeadlineMs) - std::chrono::milliseconds(10));
+    EXPECT_LT(took, std::chrono::milliseconds(DesktopBusDeadlineMs) + kSlack);
     EXPECT_TRUE(NothingLeftRunning());
 }
 
