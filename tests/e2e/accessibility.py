@@ -80,8 +80,11 @@ class Reader:
     def application(self, pid, timeout=15):
         """The program of process `pid` as the registry lists it."""
         def ours(app):
+            # The process first: the bus daemon knows it. Asked its name, an application that is
+            # still starting (a screen reader started beside the program) may keep the question
+            # for libatspi's 15 s allowed to a new application.
             try:
-                return app is not None and app.name == self.program_name and app.get_process_id() == pid
+                return app is not None and app.get_process_id() == pid and app.name == self.program_name
             except Exception:  # an application that has just gone
                 return False
 
