@@ -32,7 +32,8 @@ void SpinArrow::paintEvent(QPaintEvent*)
 
 bool SpinArrow::event(QEvent* event)
 {
-    // A style may draw a button under the pointer otherwise.
+    // Some styles draw a button under the pointer otherwise: it is drawn again as the pointer
+    // comes and goes.
     if (event->type() == QEvent::HoverEnter || event->type() == QEvent::HoverLeave)
         update();
     return QAbstractButton::event(event);

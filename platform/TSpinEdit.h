@@ -9,7 +9,6 @@
 #include <QLineEdit>
 
 class QAbstractButton;
-
 class QTimer;
 class SpinArrow;
 

@@ -10,11 +10,11 @@
 
 // Asks the session bus (and the accessibility bus, if there is one) what Qt will ask, each
 // question within DesktopBusDeadlineMs, by starting `asker` (DesktopBusAsker()). When a question
-// goes unanswered that long, or no session bus is named, Qt is kept off D-Bus for this run: accessibility stays
-// off, as on a desktop without a bus. Returns the name of the bus that did not answer, or
-// nullptr. Call before the QApplication is made. The buses answer from other processes:
-// meanwhile, the start does whileAsking, which must not itself touch D-Bus, and waits only for
-// what is left.
+// goes unanswered that long, or no session bus is named, Qt is kept off D-Bus for this run:
+// accessibility stays off, as on a desktop without a bus. Returns the name of the bus that did
+// not answer, or nullptr. Call before the QApplication is made. The buses answer from other
+// processes: meanwhile, the start does whileAsking, which must not itself touch D-Bus, and waits
+// only for what is left.
 const char* KeepOffSilentDesktopBus(const std::string& asker, void (*whileAsking)());
 
 // The program that asks the buses: beside this program, as in the build folder, or else where
