@@ -9,8 +9,6 @@ class SpinArrow : public QAbstractButton {
 public:
     SpinArrow(Qt::ArrowType arrow, QWidget* parent);
 
-    Qt::ArrowType Arrow() const { return arrow_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool event(QEvent* event) override;

@@ -37,8 +37,8 @@ constexpr char AccessibilityBus[] = "the accessibility bus (AT-SPI)";
 // waiting inside the program (with its stack and heap) for as long as it runs. Returns the bus
 // that did not answer in time, or nullptr; the asker that cannot start is said once, and the
 // buses are left to Qt, as in a program that does not ask them first.
-const char* AskInChild(const std::string& asker, QDeadlineTimer deadline, const QByteArray& session,
-                       const QByteArray& accessibility, void (*whileAsking)())
+const char* AskInChild(const std::string& asker, const QByteArray& session, const QByteArray& accessibility,
+                       void (*whileAsking)())
 {
     int report[2];
     if (pipe2(report, O_CLOEXEC) != 0) {
@@ -52,6 +52,7 @@ const char* AskInChild(const std::string& asker, QDeadlineTimer deadline, const 
     char* args[] = {const_cast<char*>(asker.c_str()), const_cast<char*>(ms.c_str()),
                     const_cast<char*>(session.constData()), const_cast<char*>(accessibility.constData()), nullptr};
     pid_t child = 0;
+    QDeadlineTimer deadline(DesktopBusDeadlineMs);
     const int failed = posix_spawn(&child, asker.c_str(), &actions, nullptr, args, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(report[1]);
@@ -117,8 +118,7 @@ const char* KeepOffSilentDesktopBus(const std::string& asker, void (*whileAsking
         }
         session = "unix:path=" + QFile::encodeName(userBus);
     }
-    const char* const silent =
-        AskInChild(asker, QDeadlineTimer(DesktopBusDeadlineMs), session, qgetenv("AT_SPI_BUS_ADDRESS"), whileAsking);
+    const char* const silent = AskInChild(asker, session, qgetenv("AT_SPI_BUS_ADDRESS"), whileAsking);
     if (!silent)
         return nullptr;
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);

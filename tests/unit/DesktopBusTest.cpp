@@ -15,8 +15,8 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
-#include <string>
 #include <optional>
+#include <string>
 #include <thread>
 
 #include <sys/socket.h>
@@ -183,7 +183,7 @@ TEST_F(DesktopBus, AnswerInTimeCountsAfterLongWorkMeanwhile)
     EXPECT_TRUE(NothingLeftRunning());
 }
 
-// An asker that tells what it would tell, as a script: each line of `script` runs in turn.
+// An asker that tells what `script`, a shell script, has it tell.
 std::string FakeAsker(const QTemporaryDir& folder, const char* name, const std::string& script)
 {
     const std::string path = folder.filePath(QString::fromLatin1(name)).toStdString();
