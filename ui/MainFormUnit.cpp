@@ -23,7 +23,7 @@ void TMainForm::ValueEditChange(TObject*)
     ShowButton->SetEnabled(TryStrToInt(ValueEdit->Text(), value) && value >= 1 && value <= HexagramCount);
     // A reader hears why Show went grey; the field's description names the numbers it takes.
     if (wasEnabled && !ShowButton->Enabled())
-        Announce(this, ValueEdit->accessibleDescription());
+        Announce(ValueEdit, ValueEdit->accessibleDescription());
 }
 
 void TMainForm::ShowButtonClick(TObject*)
@@ -39,7 +39,7 @@ void TMainForm::ShowButtonClick(TObject*)
     if (DrawBox->accessibleDescription() != figure)
         DrawBox->setAccessibleDescription(figure);
     DrawHexagram();
-    Announce(this, figure);
+    Announce(ValueEdit, figure);
 }
 
 void TMainForm::FormActivate(TObject*)
@@ -65,7 +65,7 @@ void TMainForm::ValueEditKeyDown(TObject*, WORD& Key, TShiftState)
     if (Key == VK_RETURN && ShowButton->Enabled())
         ShowButtonClick(ShowButton);
     else if (Key == VK_RETURN)
-        Announce(this, ValueEdit->accessibleDescription());
+        Announce(ValueEdit, ValueEdit->accessibleDescription());
 }
 
 void TMainForm::AboutButtonClick(TObject*)

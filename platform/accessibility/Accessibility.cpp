@@ -215,4 +215,4 @@ void InstallAccessibility()
 // Announce below lives here.)
 Q_COREAPP_STARTUP_FUNCTION(InstallAccessibility)
 
-void Announce(QWidget* window, const QString& message) { Announcer::Instance().Tell(window, message); }
+void Announce(QWidget* subject, const QString& message) { Announcer::Instance().Tell(subject, message); }

@@ -10,5 +10,5 @@ class QWidget;
 // Cheap: nothing is computed until a screen reader asks.
 void InstallAccessibility();
 
-// Tells a screen reader `message` without moving the focus (Announcer.h).
-void Announce(QWidget* window, const QString& message);
+// Tells a screen reader `message` about `subject` without moving the focus (Announcer.h).
+void Announce(QWidget* subject, const QString& message);

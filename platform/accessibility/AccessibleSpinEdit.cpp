@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleSpinEdit.h"
 
+#include <QApplication>
 #include <QFontMetrics>
 #include <QTimer>
 
-#include "Announcer.h"
 #include "platform/SysUtils.h"
 #include "platform/TSpinEdit.h"
 
@@ -20,9 +20,13 @@ AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit* edit) : AccessibleText(edit, Q
         // The field corrects a number out of range as the focus leaves it, and a reader drops a
         // value change of a control that no longer has the focus (Orca 48 and 51; 43 spoke it):
         // the number is told as news as well, once the focus is where it went.
+        // Only announced: the number is not news the field keeps, as a Show is.
         if (!edit->hasFocus() && value.isValid())
-            QTimer::singleShot(
-                0, edit, [edit, number = value.toString()] { Announcer::Instance().Tell(edit->window(), number); });
+            QTimer::singleShot(0, edit, [edit, number = value.toString()] {
+                QWidget* focus = QApplication::focusWidget();
+                QAccessibleAnnouncementEvent announcement(focus ? focus : edit->window(), number);
+                QAccessible::updateAccessibility(&announcement);
+            });
 #endif
     });
 }

@@ -11,8 +11,7 @@
 namespace {
 void TellDescription(QWidget* control, const QString& description)
 {
-    if (QAccessible::isActive())
-        SendDescriptionChange(QAccessible::queryAccessibleInterface(control), description);
+    SendDescriptionChange(QAccessible::queryAccessibleInterface(control), description);
 }
 }  // namespace
 #endif
@@ -23,14 +22,22 @@ Announcer& Announcer::Instance()
     return announcer;
 }
 
-void Announcer::Tell(QWidget* window, const QString& message)
+void Announcer::Tell(QWidget* subject, const QString& message)
 {
     QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != window->window())
-        focus = window->window();
+    if (!focus || focus->window() != subject->window())
+        focus = subject->window();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
-    // Spoken as it comes; carried as well, it would be read again with the control (Orca 51 reads
-    // a button's description as the focus reaches it, and a Show may have come first).
+    // Only the subject carries it: carried by a button as well, it would be read again with the
+    // button as the focus reaches it (Orca 51), and a Show may have come first.
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(subject);
+    const bool news = face && face->text(QAccessible::Description) != message;
+    carrier_ = subject;
+    message_ = message;
+    if (news)
+        SendDescriptionChange(face, message);
+    if (news && subject == focus)
+        return;
     QAccessibleAnnouncementEvent announcement(focus, message);
     QAccessible::updateAccessibility(&announcement);
 #else

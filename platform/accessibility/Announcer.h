@@ -7,14 +7,17 @@
 #include <QString>
 #include <QWidget>
 
-// Where Qt has announcements (6.8 on), news goes as one, from the control that has the focus, and
-// nothing keeps it. Before, a reader hears news only as a change of the focused control's
-// description: that control carries it as its description until the next news.
+// News is about a control (the field whose number was shown or refused), told wherever the focus
+// is in its window. Before Qt 6.8 a reader hears news only as a change of the focused control's
+// description: that control carries it as its description until the next news. From 6.8 the
+// control the news is about keeps it as its description, so that a reader asking about it later
+// hears it; the change of that description is the news when that control has the focus, and an
+// announcement tells it otherwise, or when it is the same news again.
 class Announcer {
 public:
     static Announcer& Instance();
 
-    void Tell(QWidget* window, const QString& message);
+    void Tell(QWidget* subject, const QString& message);
 
     // The news `control` carries, if it is the one told last; otherwise empty.
     QString CarriedBy(const QWidget* control) const { return control == carrier_ ? message_ : QString(); }

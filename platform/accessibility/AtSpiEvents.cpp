@@ -55,9 +55,11 @@ bool SendObjectEvent(QAccessibleInterface* object, const QString& name, const QS
 
 void SendDescriptionChange(QAccessibleInterface* object, const QString& description)
 {
+    // Without the bridge's bus, Qt's own event still reaches whatever watches the accessibility
+    // layer in the process.
     if (SendObjectEvent(object, u"PropertyChange"_s, u"accessible-description"_s, 0, description))
         return;
-    if (object && !BridgeKnown()) {
+    if (object) {
         QAccessibleEvent event(object, QAccessible::DescriptionChanged);
         QAccessible::updateAccessibility(&event);
     }

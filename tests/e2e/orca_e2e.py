@@ -32,8 +32,9 @@ ORCA_WITHOUT_ITS_KEY_HERE = 51
 # press does not race the keyboard map xdotool would otherwise change for it.
 ALT_P = ("alt+Cyrillic_pe",)
 SPARE_KEYCODE = 250
-# Orca 48 keeps what it worked out of a dialog's lines for up to 2 s; a dialog opened again
-# sooner can be told from that, read while its lines were not yet showing: name and role alone.
+# Orca 48 and 51 keep what they worked out of a control (a dialog's lines, a description) for up
+# to 2 s: a dialog opened again sooner can be told from that, read while its lines were not yet
+# showing (name and role alone), and a description asked for sooner may be the one before.
 ORCA_STORED_TEXT_S = 2.5
 
 
@@ -197,6 +198,22 @@ def test_refused_number_is_explained(listener, text):
     if listener.orca.version >= ORCA_WITHOUT_ITS_KEY_HERE:
         return
     listener.says_after(REVIEW_OBJECT, contains(SHOW, "button", "grayed"))
+
+
+def test_where_am_i_in_the_field_tells_the_figure_shown(listener):
+    listener.key("Up")
+    listener.says_after(("Return",), DESCRIBED[2])
+    # Stepped on, the field holds a number not yet shown: the figure on screen is still 2's.
+    listener.press("Down")
+    # Orca 48 and 51 keep the description they last worked out of a control for up to 2 s,
+    # whatever it has become since; a user asks once the news has been spoken.
+    time.sleep(ORCA_STORED_TEXT_S)
+    said = listener.says_after(WHERE_AM_I, contains(FIELD, "1"), contains(DESCRIBED[2]))
+    assert not [s for s in said if RANGE in s], f"a number in range explained as refused: {said}"
+    # A new Show is what the field tells next, not the figure before it.
+    listener.says_after(("Return",), DESCRIBED[1])
+    time.sleep(ORCA_STORED_TEXT_S)
+    listener.says_after(WHERE_AM_I, contains(FIELD, "1"), contains(DESCRIBED[1]))
 
 
 def test_a_number_out_of_range_corrected_on_leaving_the_field_is_heard(listener):

@@ -167,13 +167,46 @@ TEST_F(Accessibility, ShownFigureIsToldWhereTheFocusIs)
     MainForm->ValueEdit->setText(u"3"_s);
     MainForm->ShowButton->click();
     EXPECT_TRUE(news.On(MainForm->ShowButton).startsWith(u"Гексаграмма 3,"));
-    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), MainForm->ValueEdit->accessibleDescription());
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Announced, the news is not the button's description too: a reader would read it again
-    // with the button as the focus reaches it.
+    // with the button as the focus reaches it. The field keeps it, for a reader who asks there.
     EXPECT_EQ(Accessible(MainForm->ShowButton, QAccessible::Description), QString());
+    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), news.On(MainForm->ShowButton));
+#else
+    EXPECT_EQ(Accessible(MainForm->ValueEdit, QAccessible::Description), MainForm->ValueEdit->accessibleDescription());
 #endif
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Asked about the field ("where am I"), a reader hears the figure shown, whatever number the field
+// holds now, or why its number is refused. Told at the focus, a new description is the news, and
+// only the same news again is announced: a reader that heard both would say it twice.
+TEST_F(Accessibility, FieldKeepsTheLatestNewsAndTellsItOnce)
+{
+    const ToldNews news;
+    auto fieldSays = [] { return Accessible(MainForm->ValueEdit, QAccessible::Description); };
+    MainForm->ValueEdit->setFocus();
+    MainForm->ValueEdit->setText(u"12"_s);
+    QTest::keyClick(MainForm->ValueEdit, Qt::Key_Return);
+    const QString twelve = news.On(MainForm->ValueEdit);
+    ASSERT_TRUE(twelve.startsWith(u"Гексаграмма 12,"));
+    EXPECT_EQ(news.Count(), 1);
+    QTest::keyClick(MainForm->ValueEdit, Qt::Key_Return);
+    EXPECT_EQ(news.Count(), 2) << "the same figure again, told again";
+    EXPECT_EQ(news.On(MainForm->ValueEdit), twelve);
+
+    MainForm->ValueEdit->setText(u"13"_s);
+    EXPECT_EQ(fieldSays(), twelve) << "a number not yet shown";
+    MainForm->ValueEdit->setText(u"65"_s);
+    EXPECT_EQ(fieldSays(), MainForm->ValueEdit->accessibleDescription());
+    EXPECT_EQ(news.Count(), 3);
+    MainForm->ValueEdit->setText(u"13"_s);
+    QTest::keyClick(MainForm->ValueEdit, Qt::Key_Return);
+    EXPECT_TRUE(fieldSays().startsWith(u"Гексаграмма 13,"));
+    EXPECT_EQ(news.On(MainForm->ValueEdit), fieldSays());
+    EXPECT_EQ(news.Count(), 4);
+}
+#endif
 
 // A reader's review of the window reads text and names: the figure's text is what it shows.
 TEST_F(Accessibility, FigureReadsAsItsDescription)
