@@ -329,3 +329,22 @@ class Screen:
     def count(self, colour):
         wanted = bytes(colour)
         return sum(1 for i in range(0, len(self.pixels), 3) if self.pixels[i:i + 3] == wanted)
+
+    def bounds(self, colour):
+        """The smallest rectangle (x, y, width, height) holding every pixel of `colour`, or None."""
+        wanted, stride, found = bytes(colour), 3 * self.width, []
+        for y in range(self.height):
+            row = self.pixels[y * stride:(y + 1) * stride]
+            first = row.find(wanted)
+            while first > 0 and first % 3:
+                first = row.find(wanted, first + 1)
+            if first < 0:
+                continue
+            last = row.rfind(wanted)
+            while last > 0 and last % 3:
+                last = row.rfind(wanted, 0, last + 2)
+            found.append((first // 3, last // 3, y))
+        if not found:
+            return None
+        left, right = min(a for a, _, _ in found), max(b for _, b, _ in found)
+        return left, found[0][2], right + 1 - left, found[-1][2] + 1 - found[0][2]

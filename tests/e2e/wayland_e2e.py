@@ -7,7 +7,8 @@ With X11 offered as well (DISPLAY beside WAYLAND_DISPLAY) and no platform chosen
 open on X11, at their laid-out places. With Wayland chosen, they open on the compositor, and a
 maximise request, as Qt's title bar makes it, leaves them at their size and the program alive
 (wayland_tests, run here on the compositor). On sway each window floats at its own size, the
-About window each time it is shown again.
+About window each time it is shown again. On both, a scaled output gets the window drawn at its
+density: sway at 1, 1.25, 1.5 and 2, weston (whose headless output takes whole scales) at 1 and 2.
 """
 import json
 import math
@@ -27,7 +28,7 @@ from forms import ABOUT, MAIN
 
 
 class Weston:
-    def __init__(self, width=1280, height=1024):
+    def __init__(self, width=1280, height=1024, scale=1):
         self.runtime = tempfile.mkdtemp(prefix="geksagraf-weston-")
         os.chmod(self.runtime, 0o700)
         self.socket = os.path.join(self.runtime, "wayland-geksagraf")
@@ -39,7 +40,7 @@ class Weston:
         backend = (["--backend=headless", "--renderer=pixman"] if int(version.split(".")[0]) >= 12
                    else ["--backend=headless-backend.so", "--use-pixman"])
         self.process = subprocess.Popen(
-            ["weston", *backend, f"--width={width}", f"--height={height}",
+            ["weston", *backend, f"--width={width * scale}", f"--height={height * scale}", f"--scale={scale}",
              "--socket=wayland-geksagraf", "--idle-time=0", "--debug"],
             env=env, cwd=self.runtime, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         poll(lambda: os.path.exists(self.socket) or self.process.poll() is not None, "weston")
@@ -370,3 +371,56 @@ def test_density_on_sway(program, scale, env, shell):
             app.kill()
             app.wait()
         sway.close()
+
+
+# (weston's output scale, how the window system is chosen)
+WESTON_DENSITIES = [
+    pytest.param(1, {"QT_QPA_PLATFORM": "wayland"}, id="1-Wayland"),
+    pytest.param(2, {}, id="2-Wayland-chosen"),
+]
+
+
+@pytest.mark.parametrize("scale, chosen", WESTON_DENSITIES)
+def test_density_on_weston(new_desktop, scale, chosen):
+    """weston, which draws no title bars of its own: at 2, with X11 offered too, the program draws
+    on Wayland at the output's density, its window the layout times 2 and the figure sharp; at 1,
+    as the user chose it. Driven over AT-SPI, as weston's headless output has no keyboard; Qt's own
+    title bar is left off, so that the window's face shows where its client area is."""
+    desktop = new_desktop(start=False, window_manager=False)
+    desktop.start()  # on X11 first, for the face's colour as the program paints it
+    face = face_colour(desktop)
+    desktop.app.kill()
+    desktop.app.wait()
+    compositor = Weston(scale=scale)
+    try:
+        env = dict(desktop.env, WAYLAND_DISPLAY=compositor.socket, XDG_RUNTIME_DIR=compositor.runtime,
+                   XDG_SESSION_TYPE="wayland", QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
+        env.pop("QT_QPA_PLATFORM")
+        env.update(chosen)
+        desktop.app = subprocess.Popen([desktop.program], env=env, stdout=subprocess.PIPE,
+                                       stderr=subprocess.STDOUT, text=True)
+        desktop.accessible = desktop.reader.application(desktop.app.pid)
+        desktop.control("ValueEdit").queryEditableText().setTextContents("12")
+        desktop.reader.act(desktop.control("ShowButton"), "Press")
+
+        def measured():
+            screen = compositor.screenshot()
+            client = screen.bounds(face)
+            if client is None:
+                return None  # not yet mapped
+            try:
+                return client, figure.measured(screen, client, figure.FIGURES[12])
+            except AssertionError:
+                return None
+        seen = desktop.wait_for(lambda: (lambda m: m and m[1]["wrong"] == 0 and m)(measured()),
+                                "the figure of 12, sharp", timeout=20)
+        (_, _, width, height), drawn = seen
+        assert (width, height) == (math.ceil(MAIN.client_width * scale), math.ceil(MAIN.client_height * scale)), \
+            f"window {width}x{height} at {scale}"
+        assert drawn["bar"] == figure.BAR and drawn["grey"] == 0, f"figure at {scale}: {drawn}"
+        assert not desktop.windows(MAIN.caption), "the main window opened on X11"
+        assert desktop.app.poll() is None, "the program ended"
+    finally:
+        desktop.app.kill()
+        desktop.app.wait()
+        compositor.close()
