@@ -19,8 +19,8 @@ AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit* edit) : AccessibleText(edit, Q
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
         // The field corrects a number out of range as the focus leaves it, and a reader drops a
         // value change of a control that no longer has the focus (Orca 48 and 51; 43 spoke it):
-        // the number is told as news as well, once the focus is where it went.
-        // Only announced: the number is not news the field keeps, as a Show is.
+        // the number is announced as well, once the focus is where it went. Only announced: it is
+        // not news the field keeps, as a figure shown is.
         if (!edit->hasFocus() && value.isValid())
             QTimer::singleShot(0, edit, [edit, number = value.toString()] {
                 QWidget* focus = QApplication::focusWidget();

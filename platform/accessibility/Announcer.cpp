@@ -11,7 +11,8 @@
 namespace {
 void TellDescription(QWidget* control, const QString& description)
 {
-    SendDescriptionChange(QAccessible::queryAccessibleInterface(control), description);
+    if (QAccessible::isActive())
+        SendDescriptionChange(QAccessible::queryAccessibleInterface(control), description);
 }
 }  // namespace
 #endif
