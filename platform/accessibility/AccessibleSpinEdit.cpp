@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "AccessibleSpinEdit.h"
 
-#include <QApplication>
 #include <QFontMetrics>
 #include <QTimer>
 
+#include "Announcer.h"
 #include "platform/SysUtils.h"
 #include "platform/TSpinEdit.h"
 
@@ -22,11 +22,7 @@ AccessibleSpinEdit::AccessibleSpinEdit(TSpinEdit* edit) : AccessibleText(edit, Q
         // the number is announced as well, once the focus is where it went. Only announced: it is
         // not news the field keeps, as a figure shown is.
         if (!edit->hasFocus() && value.isValid())
-            QTimer::singleShot(0, edit, [edit, number = value.toString()] {
-                QWidget* focus = QApplication::focusWidget();
-                QAccessibleAnnouncementEvent announcement(focus ? focus : edit->window(), number);
-                QAccessible::updateAccessibility(&announcement);
-            });
+            QTimer::singleShot(0, edit, [edit, number = value.toString()] { Announcer::Speak(edit, number); });
 #endif
     });
 }

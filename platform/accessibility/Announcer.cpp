@@ -7,15 +7,22 @@
 
 #include "AtSpiEvents.h"
 
-#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 namespace {
+// The control a reader is at in `window`'s window, or the window itself.
+QWidget* FocusIn(QWidget* window)
+{
+    QWidget* focus = QApplication::focusWidget();
+    return focus && focus->window() == window->window() ? focus : window->window();
+}
+
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
 void TellDescription(QWidget* control, const QString& description)
 {
     if (QAccessible::isActive())
         SendDescriptionChange(QAccessible::queryAccessibleInterface(control), description);
 }
-}  // namespace
 #endif
+}  // namespace
 
 Announcer& Announcer::Instance()
 {
@@ -25,9 +32,7 @@ Announcer& Announcer::Instance()
 
 void Announcer::Tell(QWidget* subject, const QString& message)
 {
-    QWidget* focus = QApplication::focusWidget();
-    if (!focus || focus->window() != subject->window())
-        focus = subject->window();
+    QWidget* focus = FocusIn(subject);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     // Only the subject carries it: carried by a button as well, it would be read again with the
     // button as the focus reaches it (Orca 51), and a Show may have come first.
@@ -39,8 +44,7 @@ void Announcer::Tell(QWidget* subject, const QString& message)
         SendDescriptionChange(face, message);
     if (news && subject == focus)
         return;
-    QAccessibleAnnouncementEvent announcement(focus, message);
-    QAccessible::updateAccessibility(&announcement);
+    Speak(focus, message);
 #else
     if (carrier_ && carrier_ != focus) {
         QWidget* before = carrier_;
@@ -52,3 +56,11 @@ void Announcer::Tell(QWidget* subject, const QString& message)
     TellDescription(focus, message);
 #endif
 }
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+void Announcer::Speak(QWidget* window, const QString& message)
+{
+    QAccessibleAnnouncementEvent announcement(FocusIn(window), message);
+    QAccessible::updateAccessibility(&announcement);
+}
+#endif

@@ -18,6 +18,10 @@ public:
     static Announcer& Instance();
 
     void Tell(QWidget* subject, const QString& message);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Announced where the focus is in `window`'s window, and kept by no control.
+    static void Speak(QWidget* window, const QString& message);
+#endif
 
     // The news `control` carries, if it is the one told last; otherwise empty.
     QString CarriedBy(const QWidget* control) const { return control == carrier_ ? message_ : QString(); }

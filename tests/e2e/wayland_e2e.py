@@ -195,6 +195,15 @@ def face_colour(desktop):
                             "the window's face")
 
 
+def face_as_painted(desktop, env=None):
+    """The face colour the program paints, read from a run on X11 that it then ends."""
+    desktop.start(env)
+    face = face_colour(desktop)
+    desktop.app.kill()
+    desktop.app.wait()
+    return face
+
+
 def test_x11_when_nothing_is_chosen(both):
     desktop, env = both
     window = desktop.start(env)
@@ -206,10 +215,7 @@ def test_x11_when_nothing_is_chosen(both):
 def test_wayland_when_chosen(both, weston):
     """The choice holds though X11 is there too, and the window is drawn on the compositor."""
     desktop, env = both
-    desktop.start(env)  # on X11 first, for the face's colour as the program paints it
-    face = face_colour(desktop)
-    desktop.app.kill()
-    desktop.app.wait()
+    face = face_as_painted(desktop, env)
     app = subprocess.Popen([desktop.program], env=dict(env, QT_QPA_PLATFORM="wayland"), stdout=subprocess.PIPE,
                            stderr=subprocess.STDOUT, text=True)
     try:
@@ -387,10 +393,7 @@ def test_density_on_weston(new_desktop, scale, chosen):
     as the user chose it. Driven over AT-SPI, as weston's headless output has no keyboard; Qt's own
     title bar is left off, so that the window's face shows where its client area is."""
     desktop = new_desktop(start=False, window_manager=False)
-    desktop.start()  # on X11 first, for the face's colour as the program paints it
-    face = face_colour(desktop)
-    desktop.app.kill()
-    desktop.app.wait()
+    face = face_as_painted(desktop)
     compositor = Weston(scale=scale)
     try:
         env = dict(desktop.env, WAYLAND_DISPLAY=compositor.socket, XDG_RUNTIME_DIR=compositor.runtime,
