@@ -18,6 +18,7 @@ import pytest
 import wine
 from accessibility import AccessibilityBus, Reader
 from desktop import PROGRAM_NAME, Desktop
+from screen_reader import ScreenReader
 
 
 def pytest_addoption(parser):
@@ -44,7 +45,8 @@ def pytest_generate_tests(metafunc):
 
 @pytest.hookimpl(hookwrapper=True)
 def pytest_runtest_makereport(item, call):
-    """A failed test's desktops, as they were when it failed, saved where --failure-shots says."""
+    """A failed test's desktops, as they were when it failed, and its screen reader's log, saved
+    where --failure-shots says."""
     report = (yield).get_result()
     folder = item.config.getoption("failure_shots")
     if not (folder and report.when == "call" and report.failed):
@@ -62,8 +64,15 @@ def pytest_runtest_makereport(item, call):
             saved.append(path)
         except Exception as failed:  # the desktop may be what failed
             saved.append(f"{path}: {failed}")
+    # What a screen reader logged: what it heard, and why it kept quiet.
+    for value in getattr(item, "funcargs", {}).values():
+        if isinstance(getattr(value, "orca", None), ScreenReader):
+            path = os.path.join(folder, f"{name}.orca.log")
+            with open(path, "w", encoding="utf-8") as log:
+                log.write("\n".join(value.orca.log()) + "\n")
+            saved.append(path)
     if saved:
-        report.sections.append(("screenshots", "\n".join(saved)))
+        report.sections.append(("screenshots and logs", "\n".join(saved)))
 
 
 def built(config, option):

@@ -148,9 +148,13 @@ def test_buttons_are_heard_by_name_and_access_key(listener):
     listener.says_after(("Tab",), role(ABOUT_BUTTON, "button"))
 
 
+# A row's steps are keys pressed one after another, or a text: what the user waits to hear
+# before going on. Orca reads the field's description again as it tells the field's new value:
+# Enter pressed before it gets there shows a figure whose description it then already has, and it
+# keeps quiet about it as no change (Orca 48, on a loaded machine).
 SHOWS = [
     pytest.param(1, [("Return",)], id="Enter"),
-    pytest.param(2, [("Up",), ("Return",)], id="Up and Enter"),
+    pytest.param(2, [("Up",), "2", ("Return",)], id="Up and Enter"),
     pytest.param(1, [ALT_P], id="Alt+П"),
     pytest.param(12, [("ctrl+a", "1", "2"), ("Tab",), ("space",)], id="space on Show"),
 ]
@@ -160,8 +164,11 @@ SHOWS = [
 def test_each_show_is_heard_once(listener, number, presses):
     def show():
         since = listener.orca.mark()
-        for keys in presses:
-            listener.key(*keys)
+        for step in presses:
+            if isinstance(step, str):
+                listener.hears(since, step)
+            else:
+                listener.key(*step)
         listener.hears(since, DESCRIBED[number])
         return since
 
