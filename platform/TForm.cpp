@@ -10,6 +10,7 @@
 #include <QScreen>
 #include <QWindow>
 
+#include "CaptionBar.h"
 #include "Graphics.h"
 #include "platform/desktop/FixedWindowSize.h"
 #include "platform/desktop/Placement.h"
@@ -87,8 +88,10 @@ void TForm::ApplyFrame()
     const bool wasVisible = isVisible();
     switch (borderStyle_) {
     case bsSingle:
-        // On Windows a thin fixed frame, with no sizing border.
-        setWindowFlags(flags | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+        // On Windows a thin fixed frame, with no sizing border. A window with a title bar of its
+        // own has the buttons there: a button asked of the frame would make Qt frame it again.
+        setWindowFlags(captionBar_ ? Qt::Window | Qt::FramelessWindowHint
+                                   : flags | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
         SetFixedWindowSize(this, ScaledClientSize());
         break;
     }
@@ -97,11 +100,25 @@ void TForm::ApplyFrame()
         show();
 }
 
+void TForm::DrawOwnCaption()
+{
+    Qt::WindowFlags buttons;
+    if (borderIcons_ & biSystemMenu)
+        buttons |= Qt::WindowSystemMenuHint;
+    if (borderIcons_ & biMinimize)
+        buttons |= Qt::WindowMinimizeButtonHint;
+    captionBar_ = new CaptionBar(this, buttons);
+    ScaleChildren(this);
+    ApplyFrame();
+}
+
+int TForm::CaptionHeight() const { return captionBar_ ? captionBar_->Height() : 0; }
+
 QSize TForm::ScaledClientSize() const
 {
     const qreal ratio = devicePixelRatioF();
     return {WholeDeviceLength(MulDiv(clientWidth_, scaleNumerator_, ScaleDenominator), ratio),
-            WholeDeviceLength(MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator), ratio)};
+            WholeDeviceLength(MulDiv(clientHeight_, scaleNumerator_, ScaleDenominator), ratio) + CaptionHeight()};
 }
 
 void TForm::Place()
@@ -137,6 +154,8 @@ void TForm::Loaded()
 void TForm::ScaleChildren(QWidget* parent)
 {
     auto scaled = [this](int v) { return MulDiv(v, scaleNumerator_, ScaleDenominator); };
+    // The window's own title bar, where it draws one, is above the layout.
+    const int top = parent == this ? CaptionHeight() : 0;
     for (QWidget* child : parent->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (child->objectName().isEmpty() || child->objectName().startsWith(u"qt_"))
             continue;
@@ -146,9 +165,9 @@ void TForm::ScaleChildren(QWidget* parent)
             child->setProperty(LaidOut, child->geometry());
         const QRect g = child->property(LaidOut).toRect();
         if (auto* label = qobject_cast<TLabel*>(child); label && label->AutoSize())
-            child->move(scaled(g.x()), scaled(g.y()));
+            child->move(scaled(g.x()), top + scaled(g.y()));
         else
-            child->setGeometry(scaled(g.x()), scaled(g.y()), scaled(g.width()), scaled(g.height()));
+            child->setGeometry(scaled(g.x()), top + scaled(g.y()), scaled(g.width()), scaled(g.height()));
         if (qobject_cast<TPanel*>(child))
             ScaleChildren(child);
     }
@@ -171,6 +190,14 @@ void TForm::Rescale()
 
 void TForm::Show() { show(); }
 
+void TForm::setVisible(bool visible)
+{
+    QWidget::setVisible(visible);
+    // Framed by Qt on Wayland: framed again by the window itself, before its first frame is drawn.
+    if (visible && loaded_ && !captionBar_ && CaptionBar::QtFrames(this))
+        DrawOwnCaption();
+}
+
 void TForm::SetFocus()
 {
     if (isMinimized())
@@ -189,8 +216,11 @@ bool TForm::event(QEvent* event)
 #if QT_VERSION >= QT_VERSION_CHECK(6, 6, 0)
     // A Wayland compositor tells a fractional scale once the window is shown: the size is
     // made whole at it.
-    if (event->type() == QEvent::DevicePixelRatioChange && loaded_ && borderStyle_ == bsSingle)
+    if (event->type() == QEvent::DevicePixelRatioChange && loaded_ && borderStyle_ == bsSingle) {
+        if (captionBar_)
+            ScaleChildren(this);  // below a title bar made whole at the new scale
         SetFixedWindowSize(this, ScaledClientSize());
+    }
 #endif
     return QWidget::event(event);
 }

@@ -9,6 +9,8 @@
 
 #include <QWidget>
 
+class CaptionBar;
+
 class TForm : public QWidget {
     Q_OBJECT
     Q_PROPERTY(QString Caption READ Caption WRITE setCaption)
@@ -77,6 +79,8 @@ public:
     void Show();
     void SetFocus();
 
+    void setVisible(bool visible) override;
+
 signals:
     void OnShow(TObject* Sender);
     void OnActivate(TObject* Sender);
@@ -95,6 +99,8 @@ protected:
 
 private:
     void ApplyFrame();
+    void DrawOwnCaption();
+    int CaptionHeight() const;       // of the title bar the window draws itself, if it does
     QSize ScaledClientSize() const;  // the layout's client area, a whole number of device pixels
     void Place();
     void ScaleChildren(QWidget* parent);
@@ -111,6 +117,7 @@ private:
     bool escapeCloses_ = false;
     bool dialog_ = false;
     QString icon_;
+    CaptionBar* captionBar_ = nullptr;
     int scaleNumerator_ = ScaleDenominator;
     int layoutDpi_ = 0;  // the dpi the fonts are scaled for
     bool loaded_ = false;

@@ -1,8 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The windows on a Wayland compositor: a maximise request, as Qt's title bar makes it, leaves
-// each at its fixed size. A compositor that takes offence ends the connection and the test.
+// The windows on a Wayland compositor: a maximise request leaves each at its fixed size, and
+// where the compositor leaves the frame to the program (weston), each window draws its own title
+// bar, with no maximise. A compositor that takes offence ends the connection and the test.
 #include "FreshStart.h"
+
+#include "platform/CaptionBar.h"
 
 #include <QWindow>
 #include <QWindowStateChangeEvent>
@@ -63,6 +66,72 @@ TEST_F(OnWayland, AMaximiseRequestLeavesTheFixedSize)
         // As a drag on the frame's edge leaves it.
         form->resize(fixed + QSize(50, 40));
         EXPECT_TRUE(QTest::qWaitFor([&] { return form->size() == fixed; })) << form->objectName().toStdString();
+    }
+}
+
+// The buttons along the middle of `bar`, from left to right, each once.
+std::vector<QStyle::SubControl> ButtonsAlong(const CaptionBar& bar, std::vector<QPoint>* centres)
+{
+    std::vector<QStyle::SubControl> buttons;
+    std::vector<int> from, to;
+    for (int x = 0; x < bar.width(); ++x) {
+        const QStyle::SubControl hit = bar.ButtonAt({x, bar.height() / 2});
+        if (hit == QStyle::SC_None)
+            continue;
+        if (buttons.empty() || buttons.back() != hit || to.back() != x - 1) {
+            buttons.push_back(hit);
+            from.push_back(x);
+            to.push_back(x);
+        }
+        to.back() = x;
+    }
+    for (size_t i = 0; i < buttons.size(); ++i)
+        centres->push_back({(from[i] + to[i]) / 2, bar.height() / 2});
+    return buttons;
+}
+
+TEST_F(OnWayland, TheWindowsTitleBarIsItsOwnWithNoMaximise)
+{
+    for (TForm* form : std::initializer_list<TForm*> {MainForm, AboutForm}) {
+        const std::string name = form->objectName().toStdString();
+        ASSERT_TRUE(ShownWithItsFirstFrame(form)) << name;
+        const auto* bar = form->findChild<CaptionBar*>();
+        // Qt draws no title bar of its own either way: the compositor frames the window, or
+        // the window has its own bar.
+        EXPECT_TRUE(form->windowHandle()->frameMargins().isNull()) << name;
+        if (!bar) {
+            form->hide();
+            continue;
+        }
+        EXPECT_EQ(bar->geometry(), QRect(0, 0, form->width(), bar->Height())) << name;
+        for (QWidget* control : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (control != bar && !control->objectName().isEmpty() && !control->objectName().startsWith(u"qt_")) {
+                EXPECT_GE(control->y(), bar->height()) << name << ": " << control->objectName().toStdString();
+            }
+        }
+        std::vector<QPoint> centres;
+        const std::vector<QStyle::SubControl> minimiseAndClose {QStyle::SC_TitleBarMinButton,
+                                                                QStyle::SC_TitleBarCloseButton};
+        ASSERT_EQ(ButtonsAlong(*bar, &centres), minimiseAndClose) << name;
+        // Shown again, it is still the window's own bar that frames it.
+        form->hide();
+        ASSERT_TRUE(ShownWithItsFirstFrame(form)) << name;
+        EXPECT_TRUE(form->windowHandle()->frameMargins().isNull()) << name;
+        EXPECT_EQ(form->findChildren<CaptionBar*>().size(), 1) << name;
+        if (form != AboutForm) {
+            form->hide();
+            continue;
+        }
+        // A press that leaves the button before its release does nothing, as a button's.
+        auto* target = const_cast<CaptionBar*>(bar);
+        QTest::mousePress(target, Qt::LeftButton, {}, centres[1]);
+        QTest::mouseRelease(target, Qt::LeftButton, {}, {centres[1].x(), bar->height() + 5});
+        EXPECT_TRUE(form->isVisible());
+        QTest::mouseClick(target, Qt::LeftButton, {}, centres[0]);
+        EXPECT_TRUE(form->isMinimized());
+        form->showNormal();
+        QTest::mouseClick(target, Qt::LeftButton, {}, centres[1]);
+        EXPECT_FALSE(form->isVisible()) << "the close button left the window up";
     }
 }
 
