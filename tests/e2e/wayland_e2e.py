@@ -379,27 +379,33 @@ def test_density_on_sway(program, scale, env, shell):
         sway.close()
 
 
-# (weston's output scale, how the window system is chosen)
+# (weston's output scale, how the window system is chosen, whether Qt may frame the window: then
+# the window draws its own title bar)
 WESTON_DENSITIES = [
-    pytest.param(1, {"QT_QPA_PLATFORM": "wayland"}, id="1-Wayland"),
-    pytest.param(2, {}, id="2-Wayland-chosen"),
+    pytest.param(1, {"QT_QPA_PLATFORM": "wayland"}, False, id="1-Wayland"),
+    pytest.param(2, {}, False, id="2-Wayland-chosen"),
+    pytest.param(2, {}, True, id="2-Wayland-chosen-own-title-bar"),
 ]
+# The tallest title bar a style draws, in pixels at 96 dpi.
+TITLE_BAR_MOST = 32
 
 
-@pytest.mark.parametrize("scale, chosen", WESTON_DENSITIES)
-def test_density_on_weston(new_desktop, scale, chosen):
+@pytest.mark.parametrize("scale, chosen, framed", WESTON_DENSITIES)
+def test_density_on_weston(new_desktop, scale, chosen, framed):
     """weston, which draws no title bars of its own: at 2, with X11 offered too, the program draws
-    on Wayland at the output's density, its window the layout times 2 and the figure sharp; at 1,
-    as the user chose it. Driven over AT-SPI, as weston's headless output has no keyboard; Qt's own
-    title bar is left off, so that the window's face shows where its client area is."""
+    on Wayland at the output's density, its window the layout times 2 and the figure sharp, with
+    its own title bar above the layout as well; at 1, as the user chose it. Driven over AT-SPI, as
+    weston's headless output has no keyboard; title bars left off, the window's face shows exactly
+    where its client area is."""
     desktop = new_desktop(start=False, window_manager=False)
     face = face_as_painted(desktop)
     compositor = Weston(scale=scale)
     try:
         env = dict(desktop.env, WAYLAND_DISPLAY=compositor.socket, XDG_RUNTIME_DIR=compositor.runtime,
-                   XDG_SESSION_TYPE="wayland", QT_WAYLAND_DISABLE_WINDOWDECORATION="1")
+                   XDG_SESSION_TYPE="wayland", QT_WAYLAND_DISABLE_WINDOWDECORATION=None if framed else "1")
         env.pop("QT_QPA_PLATFORM")
         env.update(chosen)
+        env = {k: v for k, v in env.items() if v is not None}
         desktop.app = subprocess.Popen([desktop.program], env=env, stdout=subprocess.PIPE,
                                        stderr=subprocess.STDOUT, text=True)
         desktop.accessible = desktop.reader.application(desktop.app.pid)
@@ -418,8 +424,13 @@ def test_density_on_weston(new_desktop, scale, chosen):
         seen = desktop.wait_for(lambda: (lambda m: m and m[1]["wrong"] == 0 and m)(measured()),
                                 "the figure of 12, sharp", timeout=20)
         (_, _, width, height), drawn = seen
-        assert (width, height) == (math.ceil(MAIN.client_width * scale), math.ceil(MAIN.client_height * scale)), \
-            f"window {width}x{height} at {scale}"
+        layout = (math.ceil(MAIN.client_width * scale), math.ceil(MAIN.client_height * scale))
+        if framed:
+            # The window's own title bar above the layout, some of it in the face's colour.
+            assert width == layout[0] and layout[1] < height <= layout[1] + TITLE_BAR_MOST * scale, \
+                f"window {width}x{height} at {scale}, with its title bar"
+        else:
+            assert (width, height) == layout, f"window {width}x{height} at {scale}"
         assert drawn["bar"] == figure.BAR and drawn["grey"] == 0, f"figure at {scale}: {drawn}"
         assert not desktop.windows(MAIN.caption), "the main window opened on X11"
         assert desktop.app.poll() is None, "the program ended"
