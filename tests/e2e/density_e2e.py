@@ -34,7 +34,7 @@ TOLERANCE = 0.04
 
 
 @pytest.mark.parametrize("xft_dpi, env, density", [pytest.param(*row[1:], id=row[0]) for row in MATRIX])
-def test_whole_and_sharp_at_every_density(new_desktop, xft_dpi, env, density):
+def test_whole_and_sharp_at_every_density(new_desktop, record_property, xft_dpi, env, density):
     desktop = new_desktop(start=False, width=1920, height=1200)
     desktop.run("xrdb", "-nocpp", "-merge", input=f"Xft.dpi: {xft_dpi}\n")
     window = desktop.start(dict(desktop.env, **env))
@@ -52,6 +52,7 @@ def test_whole_and_sharp_at_every_density(new_desktop, xft_dpi, env, density):
     desktop.settles(lambda: (lambda m: m[1] and m[1]["wrong"] == 0)(measured()))
     (_, _, width, height), seen = measured()
     assert seen, "no figure drawn"
+    record_property("density", f"window {width}x{height}, bar {seen['bar']}, grey {seen['grey']}")
     near = lambda got, laid_out: abs(got - laid_out * scale) <= laid_out * scale * TOLERANCE
     assert near(width, MAIN.client_width) and near(height, MAIN.client_height), \
         f"window {width}x{height} at {density} dpi, not about {MAIN.client_width * scale:.0f}x" \

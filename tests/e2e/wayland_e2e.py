@@ -320,7 +320,7 @@ DENSITIES = [
 
 
 @pytest.mark.parametrize("scale, env, shell", DENSITIES)
-def test_density_on_sway(program, scale, env, shell):
+def test_density_on_sway(program, record_property, scale, env, shell):
     """A session offering X11 beside Wayland: on X11 (XWayland) at scale 1, where the window keeps
     its place, and on Wayland above it, drawn at the output's density rather than enlarged by
     the compositor. The window is its layout times the scale, and the figure is sharp wherever
@@ -362,6 +362,7 @@ def test_density_on_sway(program, scale, env, shell):
         assert seen, "no figure drawn"
         density = 1 if x11_enlarged else scale
         width, height = client[2], client[3]
+        record_property("density", f"window {width}x{height}, bar {seen['bar']}, grey {seen['grey']}")
         assert abs(width - round(MAIN.client_width * scale)) <= 4 * scale and \
             abs(height - round(MAIN.client_height * scale)) <= 4 * scale, f"window {width}x{height}"
         if x11_enlarged:
@@ -391,7 +392,7 @@ TITLE_BAR_MOST = 32
 
 
 @pytest.mark.parametrize("scale, chosen, framed", WESTON_DENSITIES)
-def test_density_on_weston(new_desktop, scale, chosen, framed):
+def test_density_on_weston(new_desktop, record_property, scale, chosen, framed):
     """weston, which draws no title bars of its own: at 2, with X11 offered too, the program draws
     on Wayland at the output's density, its window the layout times 2 and the figure sharp, with
     its own title bar above the layout as well; at 1, as the user chose it. Driven over AT-SPI, as
@@ -424,6 +425,7 @@ def test_density_on_weston(new_desktop, scale, chosen, framed):
         seen = desktop.wait_for(lambda: (lambda m: m and m[1]["wrong"] == 0 and m)(measured()),
                                 "the figure of 12, sharp", timeout=20)
         (_, _, width, height), drawn = seen
+        record_property("density", f"window {width}x{height}, bar {drawn['bar']}, grey {drawn['grey']}")
         layout = (math.ceil(MAIN.client_width * scale), math.ceil(MAIN.client_height * scale))
         if framed:
             # The window's own title bar above the layout, some of it in the face's colour.
