@@ -53,10 +53,6 @@ QStyleOptionTitleBar CaptionBar::Option() const
     // No system menu: its icon would open a menu of one entry, Close, which is beside it.
     option.subControls = QStyle::SC_TitleBarLabel | QStyle::SC_TitleBarMinButton | QStyle::SC_TitleBarCloseButton;
     option.activeSubControls = pressed_;
-    if (window()->isActiveWindow())
-        option.state |= QStyle::State_Active;
-    else
-        option.state &= ~QStyle::State_Active;
     if (pressed_ != QStyle::SC_None)
         option.state |= QStyle::State_Sunken;
     return option;

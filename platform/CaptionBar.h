@@ -14,7 +14,8 @@ class CaptionBar : public QWidget {
     Q_OBJECT
 
 public:
-    // `buttons`: Qt::WindowMinimizeButtonHint, Qt::WindowSystemMenuHint (close).
+    // `buttons`: window flags, of which Qt::WindowMinimizeButtonHint gives minimise and
+    // Qt::WindowSystemMenuHint close, as on the title bars the style draws.
     CaptionBar(QWidget* window, Qt::WindowFlags buttons);
 
     // True when Qt has framed `window`'s shown window itself (it draws its title bar).

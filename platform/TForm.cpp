@@ -80,18 +80,14 @@ void TForm::ApplyFrame()
     // While the layout loads, Loaded applies the frame once, at the scaled size.
     if (!loaded_)
         return;
-    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
-    if (borderIcons_ & biSystemMenu)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (borderIcons_ & biMinimize)
-        flags |= Qt::WindowMinimizeButtonHint;
     const bool wasVisible = isVisible();
     switch (borderStyle_) {
     case bsSingle:
         // On Windows a thin fixed frame, with no sizing border. A window with a title bar of its
         // own has the buttons there: a button asked of the frame would make Qt frame it again.
         setWindowFlags(captionBar_ ? Qt::Window | Qt::FramelessWindowHint
-                                   : flags | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint);
+                                   : Qt::Window | Qt::CustomizeWindowHint | ButtonHints() | Qt::WindowTitleHint |
+                                         Qt::MSWindowsFixedSizeDialogHint);
         SetFixedWindowSize(this, ScaledClientSize());
         break;
     }
@@ -100,14 +96,19 @@ void TForm::ApplyFrame()
         show();
 }
 
+Qt::WindowFlags TForm::ButtonHints() const
+{
+    Qt::WindowFlags hints;
+    if (borderIcons_ & biSystemMenu)
+        hints |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (borderIcons_ & biMinimize)
+        hints |= Qt::WindowMinimizeButtonHint;
+    return hints;
+}
+
 void TForm::DrawOwnCaption()
 {
-    Qt::WindowFlags buttons;
-    if (borderIcons_ & biSystemMenu)
-        buttons |= Qt::WindowSystemMenuHint;
-    if (borderIcons_ & biMinimize)
-        buttons |= Qt::WindowMinimizeButtonHint;
-    captionBar_ = new CaptionBar(this, buttons);
+    captionBar_ = new CaptionBar(this, ButtonHints());
     ScaleChildren(this);
     ApplyFrame();
 }

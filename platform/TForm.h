@@ -99,6 +99,7 @@ protected:
 
 private:
     void ApplyFrame();
+    Qt::WindowFlags ButtonHints() const;  // the border icons' buttons, on whichever title bar
     void DrawOwnCaption();
     int CaptionHeight() const;       // of the title bar the window draws itself, if it does
     QSize ScaledClientSize() const;  // the layout's client area, a whole number of device pixels

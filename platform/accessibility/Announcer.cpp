@@ -44,7 +44,7 @@ void Announcer::Tell(QWidget* subject, const QString& message)
         SendDescriptionChange(face, message);
     if (news && subject == focus)
         return;
-    Speak(focus, message);
+    Speak(subject, message);
 #else
     if (carrier_ && carrier_ != focus) {
         QWidget* before = carrier_;

@@ -52,7 +52,7 @@ def test_whole_and_sharp_at_every_density(new_desktop, record_property, xft_dpi,
     desktop.settles(lambda: (lambda m: m[1] and m[1]["wrong"] == 0)(measured()))
     (_, _, width, height), seen = measured()
     assert seen, "no figure drawn"
-    record_property("density", f"window {width}x{height}, bar {seen['bar']}, grey {seen['grey']}")
+    record_property("density", figure.summary(width, height, seen))
     near = lambda got, laid_out: abs(got - laid_out * scale) <= laid_out * scale * TOLERANCE
     assert near(width, MAIN.client_width) and near(height, MAIN.client_height), \
         f"window {width}x{height} at {density} dpi, not about {MAIN.client_width * scale:.0f}x" \

@@ -90,6 +90,11 @@ def none_drawn(desktop, window):
     return desktop.settles(lambda: desktop.screenshot().rgb(*gap(desktop, window)) not in (BLACK, WHITE))
 
 
+def summary(width, height, seen):
+    """A measured window and figure in a line, as the density tests record them."""
+    return f"window {width}x{height}, bar {seen['bar']}, grey {seen['grey']}"
+
+
 def measured(screen, client, lines):
     """The figure box inside the window's client area `client` (x, y, width, height, in the
     screen's pixels), found by its bars: its size, its first bar's height, how many of its

@@ -362,7 +362,7 @@ def test_density_on_sway(program, record_property, scale, env, shell):
         assert seen, "no figure drawn"
         density = 1 if x11_enlarged else scale
         width, height = client[2], client[3]
-        record_property("density", f"window {width}x{height}, bar {seen['bar']}, grey {seen['grey']}")
+        record_property("density", figure.summary(width, height, seen))
         assert abs(width - round(MAIN.client_width * scale)) <= 4 * scale and \
             abs(height - round(MAIN.client_height * scale)) <= 4 * scale, f"window {width}x{height}"
         if x11_enlarged:
@@ -403,10 +403,11 @@ def test_density_on_weston(new_desktop, record_property, scale, chosen, framed):
     compositor = Weston(scale=scale)
     try:
         env = dict(desktop.env, WAYLAND_DISPLAY=compositor.socket, XDG_RUNTIME_DIR=compositor.runtime,
-                   XDG_SESSION_TYPE="wayland", QT_WAYLAND_DISABLE_WINDOWDECORATION=None if framed else "1")
+                   XDG_SESSION_TYPE="wayland")
         env.pop("QT_QPA_PLATFORM")
         env.update(chosen)
-        env = {k: v for k, v in env.items() if v is not None}
+        if not framed:
+            env["QT_WAYLAND_DISABLE_WINDOWDECORATION"] = "1"
         desktop.app = subprocess.Popen([desktop.program], env=env, stdout=subprocess.PIPE,
                                        stderr=subprocess.STDOUT, text=True)
         desktop.accessible = desktop.reader.application(desktop.app.pid)
@@ -425,7 +426,7 @@ def test_density_on_weston(new_desktop, record_property, scale, chosen, framed):
         seen = desktop.wait_for(lambda: (lambda m: m and m[1]["wrong"] == 0 and m)(measured()),
                                 "the figure of 12, sharp", timeout=20)
         (_, _, width, height), drawn = seen
-        record_property("density", f"window {width}x{height}, bar {drawn['bar']}, grey {drawn['grey']}")
+        record_property("density", figure.summary(width, height, drawn))
         layout = (math.ceil(MAIN.client_width * scale), math.ceil(MAIN.client_height * scale))
         if framed:
             # The window's own title bar above the layout, some of it in the face's colour.
