@@ -57,19 +57,23 @@ void TApplication::Initialize(const char* programName)
     // Short of memory or threads, the libraries beneath Qt crash or hang: say why and stop first.
     const char* slash = std::strrchr(programName, '/');
     const char* name = slash ? slash + 1 : programName;
-    if (!HasHeadroomToStart()) {
+    if (!HasMemoryToStart()) {
         SayOutOfMemory(name);
         std::exit(EXIT_FAILURE);
     }
     EndWhenOutOfMemory(name);
     PrepareWindowSystem();
-    const char* silentBus = KeepOffSilentDesktopBus(DesktopBusAsker(), LoadFontConfiguration);
+    const DesktopBusAsked bus = KeepOffSilentDesktopBus(LoadFontConfiguration);
+    if (!bus.inThread && !CanStartAnotherTask()) {
+        SayOutOfMemory(name);
+        std::exit(EXIT_FAILURE);
+    }
     argv_[0] = const_cast<char*>(programName);
     qt_ = std::make_unique<QApplication>(argc_, argv_);
-    if (silentBus)
+    if (bus.silent)
         std::fprintf(stderr,
                      "%s: %s does not answer; starting without it, so screen readers cannot reach the program.\n",
-                     qPrintable(QCoreApplication::applicationName()), silentBus);
+                     qPrintable(QCoreApplication::applicationName()), bus.silent);
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFontSubstitutes();
 }

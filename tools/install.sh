@@ -35,7 +35,7 @@ writable() {
 case $1 in
 check)
   prefix=$(absolute "$2")
-  for place in "$prefix" "$prefix/bin" "$prefix/libexec" "$prefix/share"; do
+  for place in "$prefix" "$prefix/bin" "$prefix/share"; do
     writable "$place" && continue
     cat >&2 <<MSG
 make install: $(existing "$place") is not yours to write to (it needs root). Either
@@ -96,7 +96,7 @@ install)
   [ "$(id -u)" -ne 0 ] || chown --reference="$build" "$manifest"
   count=$(find "$stage$prefix" ! -type d | wc -l)
   rm -rf "$stage"
-  echo "Installed $prefix/bin/geksagraf and its bus asker, desktop entry, icons, AppStream data and licence" \
+  echo "Installed $prefix/bin/geksagraf with its desktop entry, icons, AppStream data and licence" \
     "($count files; \`make uninstall\` removes them)."
   ;;
 uninstall)

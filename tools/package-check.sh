@@ -19,7 +19,7 @@ report=$(lintian --fail-on error,warning "$deb" 2>&1) ||
 apt_get install -y -qq "$(cd "$(dirname "$deb")" && pwd)/$(basename "$deb")" >/dev/null
 trap 'apt_get remove -y -qq geksagraf >/dev/null' EXIT
 
-for f in /usr/bin/geksagraf /usr/libexec/geksagraf/desktop-bus-asker /usr/share/applications/geksagraf.desktop /usr/share/metainfo/io.github.geksagraf.metainfo.xml \
+for f in /usr/bin/geksagraf /usr/share/applications/geksagraf.desktop /usr/share/metainfo/io.github.geksagraf.metainfo.xml \
          /usr/share/icons/hicolor/32x32/apps/geksagraf.png /usr/share/icons/hicolor/scalable/apps/geksagraf.svg; do
   [ -e "$f" ] || { echo "the package did not install $f" >&2; exit 1; }
 done
@@ -27,7 +27,7 @@ desktop-file-validate /usr/share/applications/geksagraf.desktop
 appstreamcli validate --no-net /usr/share/metainfo/io.github.geksagraf.metainfo.xml >/dev/null
 # The system's Python: the end-to-end helpers use Debian's pyatspi.
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -q "$top/tests/e2e/main_window_e2e.py" --program=/usr/bin/geksagraf
-# The installed program finds its bus asker: a bus that has hung costs it the deadline alone.
+# The installed program: a bus that has hung costs it the deadline alone.
 PYTHONDONTWRITEBYTECODE=1 /usr/bin/python3 -m pytest -q "$top/tests/e2e/desktop_bus_e2e.py" --program=/usr/bin/geksagraf \
   -k silent_bus
 

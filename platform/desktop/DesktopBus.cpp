@@ -3,8 +3,6 @@
 #include "DesktopBus.h"
 
 #ifdef GEKSAGRAF_DESKTOP_BUS
-#include "DesktopBusAsker.h"
-
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QFile>
@@ -13,16 +11,11 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <climits>
 #include <csignal>
-#include <cstdio>
-#include <cstring>
-#include <string>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <spawn.h>
-#include <sys/wait.h>
+#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -32,40 +25,57 @@ constexpr char NoBus[] = "disabled:";
 constexpr char SessionBus[] = "the session bus (D-Bus)";
 constexpr char AccessibilityBus[] = "the accessibility bus (AT-SPI)";
 
-// The questions are asked by a process of their own: connecting alone may wait without end on a
-// bus that has stopped, and a process can be ended at the deadline, where a thread would be left
-// waiting inside the program (with its stack and heap) for as long as it runs. Returns the bus
-// that did not answer in time, or nullptr; the asker that cannot start is said once, and the
+// The asking, handed to its thread, which owns it and the pipe's end it tells into.
+struct Asking {
+    AskBuses ask;
+    QByteArray session;
+    QByteArray accessibility;
+    int report;
+};
+
+void* Ask(void* handed)
+{
+    // Signals are the main thread's; and once the start has stopped listening, news told into
+    // the closed pipe is refused, instead of ending the program.
+    sigset_t all;
+    sigfillset(&all);
+    pthread_sigmask(SIG_BLOCK, &all, nullptr);
+    Asking* asking = static_cast<Asking*>(handed);
+    asking->ask(asking->session.constData(), asking->accessibility.constData(), DesktopBusDeadlineMs,
+                [asking](AskerNews news) { [[maybe_unused]] const ssize_t written = write(asking->report, &news, 1); });
+    close(asking->report);
+    delete asking;
+    return nullptr;
+}
+
+// Asked in a thread of its own, as connecting alone may wait without end on a bus that has
+// stopped: a thread the start can leave waiting there, as it needs nothing back from it. Its
+// pieces of the C++ library and its clean-up at the end would be pages the program did not have.
+// Returns the bus that did not answer in time, or nullptr; where no thread can be started, the
 // buses are left to Qt, as in a program that does not ask them first.
-const char* AskInChild(const std::string& asker, const QByteArray& session, const QByteArray& accessibility,
-                       void (*whileAsking)())
+DesktopBusAsked AskInThread(AskBuses ask, const QByteArray& session, const QByteArray& accessibility,
+                            void (*whileAsking)())
 {
     int report[2];
+    pthread_t thread;
     if (pipe2(report, O_CLOEXEC) != 0) {
         whileAsking();
-        return SessionBus;
+        return {SessionBus, false};
     }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, report[1], STDOUT_FILENO);
-    const std::string ms = std::to_string(DesktopBusDeadlineMs);
-    char* args[] = {const_cast<char*>(asker.c_str()), const_cast<char*>(ms.c_str()),
-                    const_cast<char*>(session.constData()), const_cast<char*>(accessibility.constData()), nullptr};
-    pid_t child = 0;
     QDeadlineTimer deadline(DesktopBusDeadlineMs);
-    const int failed = posix_spawn(&child, asker.c_str(), &actions, nullptr, args, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(report[1]);
-    whileAsking();
-    if (failed) {
+    auto* asking = new Asking {ask, session, accessibility, report[1]};
+    if (pthread_create(&thread, nullptr, Ask, asking) != 0) {
+        delete asking;
+        close(report[1]);
         close(report[0]);
-        std::fprintf(stderr, "%s: cannot start %s to ask the desktop's buses first (%s).\n",
-                     program_invocation_short_name, asker.c_str(), std::strerror(failed));
-        return nullptr;
+        whileAsking();
+        return {};
     }
+    pthread_detach(thread);
+    whileAsking();
     // Nothing told, nothing known: as with a bus that does not answer, the start goes on without.
-    const char* silent = SessionBus;
-    for (char news = 0;;) {
+    DesktopBusAsked asked {SessionBus, true};
+    for (AskerNews news {};;) {
         // Past the deadline, what the asker has told already is still read, without waiting: the
         // work meanwhile may outlast the deadline while the buses answered well within it.
         const qint64 left = std::max<qint64>(deadline.remainingTime(), 0);
@@ -79,33 +89,24 @@ const char* AskInChild(const std::string& asker, const QByteArray& session, cons
         // one that lets a question go unanswered costs accessibility.
         deadline.setRemainingTime(DesktopBusDeadlineMs);
         if (news == AskerNews::AskingAccessibility)
-            silent = AccessibilityBus;
+            asked.silent = AccessibilityBus;
         if (news == AskerNews::Answered || news == AskerNews::Silent) {
-            silent = news == AskerNews::Answered ? nullptr : silent;
+            asked.silent = news == AskerNews::Answered ? nullptr : asked.silent;
             break;
         }
     }
     close(report[0]);
-    kill(child, SIGKILL);
-    waitpid(child, nullptr, 0);
-    return silent;
+    return asked;
 }
 
 }  // namespace
 
-std::string DesktopBusAsker()
+DesktopBusAsked KeepOffSilentDesktopBus(void (*whileAsking)())
 {
-    char self[PATH_MAX];
-    const ssize_t length = readlink("/proc/self/exe", self, sizeof self - 1);
-    if (length <= 0)
-        return GEKSAGRAF_ASKER_NAME;
-    std::string folder(self, static_cast<std::size_t>(length));
-    folder.erase(folder.rfind('/') + 1);
-    const std::string beside = folder + GEKSAGRAF_ASKER_NAME;
-    return access(beside.c_str(), X_OK) == 0 ? beside : folder + GEKSAGRAF_INSTALLED_ASKER;
+    return KeepOffSilentDesktopBus(whileAsking, AskDesktopBuses);
 }
 
-const char* KeepOffSilentDesktopBus(const std::string& asker, void (*whileAsking)())
+DesktopBusAsked KeepOffSilentDesktopBus(void (*whileAsking)(), AskBuses ask)
 {
     QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     if (session.isEmpty()) {
@@ -114,23 +115,22 @@ const char* KeepOffSilentDesktopBus(const std::string& asker, void (*whileAsking
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || !QFileInfo::exists(userBus)) {
             qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
             whileAsking();
-            return nullptr;
+            return {};
         }
         session = "unix:path=" + QFile::encodeName(userBus);
     }
-    const char* const silent = AskInChild(asker, session, qgetenv("AT_SPI_BUS_ADDRESS"), whileAsking);
-    if (!silent)
-        return nullptr;
+    const DesktopBusAsked asked = AskInThread(ask, session, qgetenv("AT_SPI_BUS_ADDRESS"), whileAsking);
+    if (!asked.silent)
+        return asked;
+    // The asker was given its addresses: the environment is the start's alone.
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
     qunsetenv("AT_SPI_BUS_ADDRESS");
-    return silent;
+    return asked;
 }
 #else
-const char* KeepOffSilentDesktopBus(const std::string&, void (*whileAsking)())
+DesktopBusAsked KeepOffSilentDesktopBus(void (*whileAsking)())
 {
     whileAsking();
-    return nullptr;
+    return {};
 }
-
-std::string DesktopBusAsker() { return {}; }
 #endif

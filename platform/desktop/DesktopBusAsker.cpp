@@ -1,19 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Asks the desktop's buses what Qt's accessibility bridge will ask, for the program that starts
-// it (platform/desktop/DesktopBus.cpp), and tells it on standard output how they answered:
-//   desktop-bus-asker MILLISECONDS SESSION_ADDRESS [ACCESSIBILITY_ADDRESS]
-// where each question is given MILLISECONDS to be answered.
-// A program of its own, with libdbus alone: started, it costs the program next to nothing,
-// where a copy of the program would have copied its memory's maps and made every page it
-// writes afterwards fault.
 #include "DesktopBusAsker.h"
 
-#include <dbus/dbus.h>
-
-#include <cstdlib>
-
-#include <unistd.h>
+#include "DBusLibrary.h"
 
 namespace {
 
@@ -22,7 +11,10 @@ constexpr char A11yPath[] = "/org/a11y/bus";
 
 class Asker {
 public:
-    Asker(int report, int questionMs) : report_(report), questionMs_(questionMs) { }
+    Asker(const DBusLibrary& dbus, int questionMs, const TellAskerNews& tell)
+        : dbus_(dbus), questionMs_(questionMs), tell_(tell)
+    {
+    }
 
     void Run(const char* session, const char* accessibility)
     {
@@ -45,11 +37,11 @@ private:
         DBusMessage* owner =
             Call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner");
         const char* name = A11yService;
-        dbus_message_append_args(owner, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID);
+        dbus_.message_append_args(owner, DBUS_TYPE_STRING, &name, DBUS_TYPE_INVALID);
         dbus_bool_t owned = FALSE;
         if (DBusMessage* reply = Ask(session, owner)) {
-            dbus_message_get_args(reply, nullptr, DBUS_TYPE_BOOLEAN, &owned, DBUS_TYPE_INVALID);
-            dbus_message_unref(reply);
+            dbus_.message_get_args(reply, nullptr, DBUS_TYPE_BOOLEAN, &owned, DBUS_TYPE_INVALID);
+            dbus_.message_unref(reply);
         }
         if (!owned)
             return;
@@ -60,8 +52,8 @@ private:
         const char* properties[] = {"ScreenReaderEnabled", "IsEnabled"};
         for (int i = 0; i < 2; ++i) {
             DBusMessage* get = Call(A11yService, A11yPath, "org.freedesktop.DBus.Properties", "Get");
-            dbus_message_append_args(get, DBUS_TYPE_STRING, &status, DBUS_TYPE_STRING, &properties[i],
-                                     DBUS_TYPE_INVALID);
+            dbus_.message_append_args(get, DBUS_TYPE_STRING, &status, DBUS_TYPE_STRING, &properties[i],
+                                      DBUS_TYPE_INVALID);
             asked[i] = Send(session, get);
         }
         asked[2] = Send(session, Call(A11yService, A11yPath, A11yService, "GetAddress"));
@@ -69,8 +61,8 @@ private:
         for (int i = 0; i < 3; ++i)
             replies[i] = Await(asked[i]);
         const char* address = nullptr;
-        if (replies[2] && dbus_message_get_type(replies[2]) == DBUS_MESSAGE_TYPE_METHOD_RETURN &&
-            dbus_message_get_args(replies[2], nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID))
+        if (replies[2] && dbus_.message_get_type(replies[2]) == DBUS_MESSAGE_TYPE_METHOD_RETURN &&
+            dbus_.message_get_args(replies[2], nullptr, DBUS_TYPE_STRING, &address, DBUS_TYPE_INVALID))
             Close(Open(address));
         for (DBusMessage* reply : replies)
             Forget(reply);
@@ -79,10 +71,10 @@ private:
     // Sent, its answer to come within the question's time; the launcher is never started for it.
     DBusPendingCall* Send(DBusConnection* bus, DBusMessage* question)
     {
-        dbus_message_set_auto_start(question, FALSE);
+        dbus_.message_set_auto_start(question, FALSE);
         DBusPendingCall* pending = nullptr;
-        dbus_connection_send_with_reply(bus, question, &pending, questionMs_);
-        dbus_message_unref(question);
+        dbus_.connection_send_with_reply(bus, question, &pending, questionMs_);
+        dbus_.message_unref(question);
         if (!pending)
             silent_ = true;
         return pending;
@@ -93,11 +85,11 @@ private:
     {
         if (!pending)
             return nullptr;
-        dbus_pending_call_block(pending);
-        DBusMessage* reply = dbus_pending_call_steal_reply(pending);
-        dbus_pending_call_unref(pending);
-        if (!reply || dbus_message_is_error(reply, DBUS_ERROR_NO_REPLY) ||
-            dbus_message_is_error(reply, DBUS_ERROR_TIMEOUT))
+        dbus_.pending_call_block(pending);
+        DBusMessage* reply = dbus_.pending_call_steal_reply(pending);
+        dbus_.pending_call_unref(pending);
+        if (!reply || dbus_.message_is_error(reply, DBUS_ERROR_NO_REPLY) ||
+            dbus_.message_is_error(reply, DBUS_ERROR_TIMEOUT))
             silent_ = true;
         else
             Tell(AskerNews::Answer);
@@ -107,7 +99,7 @@ private:
     // A bus that refuses the connection at once refuses Qt as quickly: only one that waits is silent.
     DBusConnection* Open(const char* address)
     {
-        DBusConnection* bus = dbus_connection_open_private(address, nullptr);
+        DBusConnection* bus = dbus_.connection_open_private(address, nullptr);
         if (!bus)
             return nullptr;
         DBusMessage* hello =
@@ -116,61 +108,60 @@ private:
             Close(bus);
             return nullptr;
         }
-        dbus_message_unref(hello);
+        dbus_.message_unref(hello);
         return bus;
     }
 
-    static DBusMessage* Call(const char* service, const char* path, const char* interface, const char* method)
+    DBusMessage* Call(const char* service, const char* path, const char* interface, const char* method)
     {
-        return dbus_message_new_method_call(service, path, interface, method);
+        return dbus_.message_new_method_call(service, path, interface, method);
     }
 
     // The reply, or nothing when the bus gives an error or, marked silent, no answer in time.
     DBusMessage* Ask(DBusConnection* bus, DBusMessage* question)
     {
         DBusError error;
-        dbus_error_init(&error);
-        DBusMessage* reply = dbus_connection_send_with_reply_and_block(bus, question, questionMs_, &error);
-        dbus_message_unref(question);
-        if (dbus_error_has_name(&error, DBUS_ERROR_NO_REPLY) || dbus_error_has_name(&error, DBUS_ERROR_TIMEOUT))
+        dbus_.error_init(&error);
+        DBusMessage* reply = dbus_.connection_send_with_reply_and_block(bus, question, questionMs_, &error);
+        dbus_.message_unref(question);
+        if (dbus_.error_has_name(&error, DBUS_ERROR_NO_REPLY) || dbus_.error_has_name(&error, DBUS_ERROR_TIMEOUT))
             silent_ = true;
         else
             Tell(AskerNews::Answer);
-        dbus_error_free(&error);
+        dbus_.error_free(&error);
         return reply;
     }
 
-    void Tell(char news) const
-    {
-        // The program reads it, or has stopped waiting and reads nothing: either way it is told.
-        [[maybe_unused]] const ssize_t written = write(report_, &news, 1);
-    }
+    void Tell(AskerNews news) const { tell_(news); }
 
-    static void Forget(DBusMessage* reply)
+    void Forget(DBusMessage* reply)
     {
         if (reply)
-            dbus_message_unref(reply);
+            dbus_.message_unref(reply);
     }
 
-    static void Close(DBusConnection* bus)
+    void Close(DBusConnection* bus)
     {
         if (!bus)
             return;
-        dbus_connection_close(bus);
-        dbus_connection_unref(bus);
+        dbus_.connection_close(bus);
+        dbus_.connection_unref(bus);
     }
 
-    int report_;
+    const DBusLibrary& dbus_;
     int questionMs_;
+    const TellAskerNews& tell_;
     bool silent_ = false;
 };
 
 }  // namespace
 
-int main(int argc, char* argv[])
+void AskDesktopBuses(const char* session, const char* accessibility, int questionMs, const TellAskerNews& tell)
 {
-    if (argc < 3 || argc > 4)
-        return EXIT_FAILURE;
-    Asker(STDOUT_FILENO, std::atoi(argv[1])).Run(argv[2], argc == 4 ? argv[3] : "");
-    return EXIT_SUCCESS;
+    // Qt D-Bus links the libdbus that is found here: without it, Qt's bridge asks nothing either,
+    // and the buses are left to Qt, as in a program that does not ask them first.
+    if (const DBusLibrary* dbus = Libdbus())
+        Asker(*dbus, questionMs, tell).Run(session, accessibility);
+    else
+        tell(AskerNews::Answered);
 }

@@ -42,6 +42,13 @@ void* volatile asked = nullptr;
     std::abort();
 }
 
+#ifndef __linux__
+// The whole work of a thread started only to learn that one can be.
+void DoNothing() { }
+#endif
+
+}  // namespace
+
 #ifdef __linux__
 // Linux counts threads and processes alike against a user's and a control group's limits, and
 // the memory for a thread's stack is what the block above asks for. So a child that shares the
@@ -55,9 +62,6 @@ bool CanStartAnotherTask()
     return child > 0 && waitpid(child, nullptr, 0) == child;
 }
 #else
-// The whole work of a thread started only to learn that one can be.
-void DoNothing() { }
-
 bool CanStartAnotherTask()
 {
     try {
@@ -69,9 +73,7 @@ bool CanStartAnotherTask()
 }
 #endif
 
-}  // namespace
-
-bool HasHeadroomToStart()
+bool HasMemoryToStart()
 {
     // Asked for, not touched: it costs address space for a moment, no memory.
     asked = std::malloc(StartHeadroomBytes);
@@ -79,7 +81,7 @@ bool HasHeadroomToStart()
         return false;
     std::free(asked);
     asked = nullptr;
-    return CanStartAnotherTask();
+    return true;
 }
 
 void EndWhenOutOfMemory(const char* programName)

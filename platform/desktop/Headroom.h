@@ -11,8 +11,12 @@
 // the fonts opened, the X connection's buffers, two threads' stacks), with room to spare.
 inline constexpr std::size_t StartHeadroomBytes = std::size_t {40} << 20;
 
-// Whether the process can have StartHeadroomBytes of memory and another thread. Gives both back.
-bool HasHeadroomToStart();
+// Whether the process can have StartHeadroomBytes of memory. Gives it back.
+bool HasMemoryToStart();
+
+// Whether the process can start another thread, shown by starting a task that ends at once. A
+// thread the start makes anyway shows as much (DesktopBus.h), and spares this.
+bool CanStartAnotherTask();
 
 // From now on, memory refused to the program ends it with one line on standard error and status 1,
 // instead of an abort (an uncaught std::bad_alloc, Qt's own included) or a crash further on.

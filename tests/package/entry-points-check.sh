@@ -131,7 +131,7 @@ in_clone make install PREFIX="$prefix" >"$work/install.log" 2>&1 || {
   fail "make install PREFIX=$prefix failed"
 }
 cat "$work/install.log"
-for f in bin/geksagraf libexec/geksagraf/desktop-bus-asker share/applications/geksagraf.desktop \
+for f in bin/geksagraf share/applications/geksagraf.desktop \
   share/icons/hicolor/32x32/apps/geksagraf.png; do
   [ -f "$prefix/$f" ] || fail "make install did not install $f"
 done
@@ -140,9 +140,7 @@ find "$prefix" ! -type d | sort >"$work/after"
 comm -13 "$work/before" "$work/after" >"$work/new"
 sed -n 's/^file //p' "$clone/build/installed-files" | sort | diff "$work/new" - ||
   fail "build/installed-files does not list what make install put down"
-for f in bin/geksagraf libexec/geksagraf/desktop-bus-asker; do
-  [ -x "$prefix/$f" ] || fail "the installed $f is not executable"
-done
+[ -x "$prefix/bin/geksagraf" ] || fail "the installed bin/geksagraf is not executable"
 if readelf -S "$prefix/bin/geksagraf" | grep -q -F .symtab; then
   fail "the installed program is not stripped"
 fi

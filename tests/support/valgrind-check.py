@@ -11,8 +11,8 @@ import xml.etree.ElementTree as ET
 OWN_DIRS = ("/hexagrams/", "/platform/", "/ui/")
 
 xml_file = tempfile.NamedTemporaryFile(suffix=".valgrind.xml", delete=False).name
-# The start's children (one that shows another task can start, the bus's asker) would write
-# their own report into the same file.
+# The start's child (one that shows another task can start, where no bus is asked) would write
+# its own report into the same file.
 result = subprocess.run(["valgrind", "--tool=memcheck", "--num-callers=40", "--child-silent-after-fork=yes",
                          "--xml=yes", f"--xml-file={xml_file}"] + sys.argv[1:])
 errors = ET.parse(xml_file).getroot().findall("error")

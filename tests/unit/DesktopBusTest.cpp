@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The ГЕКСАГРАФ developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop's buses asked before Qt asks them: a bus that takes the connection and never
-// answers costs the start its deadline and no more, leaves nothing running behind it, and keeps
-// Qt off D-Bus; a bus that refuses at once is left to Qt, which is refused as quickly.
+// answers costs the start its deadline and no more, and keeps Qt off D-Bus; a bus that refuses
+// at once is left to Qt, which is refused as quickly; an asker left waiting is harmless.
 #include "platform/desktop/DesktopBus.h"
 
 #include <gtest/gtest.h>
@@ -11,18 +11,14 @@
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-#include <cerrno>
+#include <atomic>
 #include <chrono>
-#include <cstdio>
 #include <cstring>
-#include <optional>
 #include <string>
 #include <thread>
 
 #include <sys/socket.h>
-#include <sys/stat.h>
 #include <sys/un.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -94,23 +90,21 @@ protected:
     std::pair<const char*, std::chrono::milliseconds> Ask()
     {
         const auto start = std::chrono::steady_clock::now();
-        const char* silent = KeepOffSilentDesktopBus(asker_, Work);
+        const DesktopBusAsked asked = KeepOffSilentDesktopBus(Work, ask_);
         const auto took =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
         EXPECT_EQ(worked, 1);
-        return {silent, took};
+        EXPECT_TRUE(asked.inThread);
+        return {asked.silent, took};
     }
-
-    static bool NothingLeftRunning() { return waitpid(-1, nullptr, WNOHANG) == -1 && errno == ECHILD; }
 
     static constexpr const char* kNames[] = {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "XDG_RUNTIME_DIR"};
     QTemporaryDir runtime_;
     QList<QByteArray> saved_;
-    std::string asker_ = GEKSAGRAF_TEST_ASKER;
+    AskBuses ask_ = AskDesktopBuses;
 };
 
-// Answering nothing, and not even taking the connection: either way the deadline holds, and the
-// one asking is ended with it.
+// Answering nothing, and not even taking the connection: either way the deadline holds.
 class HungSessionBus : public DesktopBus, public testing::WithParamInterface<bool> { };
 
 TEST_P(HungSessionBus, CostsTheDeadlineAndKeepsQtOffDBus)
@@ -123,7 +117,6 @@ TEST_P(HungSessionBus, CostsTheDeadlineAndKeepsQtOffDBus)
     EXPECT_GE(took, std::chrono::milliseconds(DesktopBusDeadlineMs) - std::chrono::milliseconds(10));
     EXPECT_LT(took, std::chrono::milliseconds(DesktopBusDeadlineMs) + kSlack);
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
-    EXPECT_TRUE(NothingLeftRunning());
 }
 
 // The work meanwhile is part of the wait, not added to it: work as long as the deadline, beside
@@ -138,7 +131,6 @@ TEST_F(DesktopBus, WorkMeanwhileCountsTowardsTheDeadline)
     const auto [silent, took] = Ask();
     EXPECT_NE(silent, nullptr);
     EXPECT_LT(took, 2 * deadline - deadline / 4);
-    EXPECT_TRUE(NothingLeftRunning());
 }
 
 INSTANTIATE_TEST_SUITE_P(Buses, HungSessionBus, testing::Values(false, true),
@@ -156,7 +148,6 @@ TEST_F(DesktopBus, HungAccessibilityBusIsNamedAndUnset)
     EXPECT_STREQ(silent, "the accessibility bus (AT-SPI)");
     EXPECT_LT(took, std::chrono::milliseconds(DesktopBusDeadlineMs) + kSlack);
     EXPECT_FALSE(qEnvironmentVariableIsSet("AT_SPI_BUS_ADDRESS"));
-    EXPECT_TRUE(NothingLeftRunning());
 }
 
 TEST_F(DesktopBus, RefusingBusIsLeftToQt)
@@ -167,7 +158,6 @@ TEST_F(DesktopBus, RefusingBusIsLeftToQt)
     EXPECT_EQ(silent, nullptr);
     EXPECT_LT(took, kSlack);
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), nowhere);
-    EXPECT_TRUE(NothingLeftRunning());
 }
 
 // An answer that came in time is taken though the work meanwhile went on past the deadline:
@@ -180,68 +170,71 @@ TEST_F(DesktopBus, AnswerInTimeCountsAfterLongWorkMeanwhile)
     const auto [silent, took] = Ask();
     EXPECT_EQ(silent, nullptr);
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), nowhere);
-    EXPECT_TRUE(NothingLeftRunning());
-}
-
-// An asker that tells what `script`, a shell script, has it tell.
-std::string FakeAsker(const QTemporaryDir& folder, const char* name, const std::string& script)
-{
-    const std::string path = folder.filePath(QString::fromLatin1(name)).toStdString();
-    std::FILE* file = std::fopen(path.c_str(), "w");
-    std::fprintf(file, "#!/bin/sh\n%s\n", script.c_str());
-    std::fclose(file);
-    chmod(path.c_str(), 0700);
-    return path;
 }
 
 // A loaded machine's bus answers every question, each within the deadline but all of them
 // together well past it: it is waited for, and Qt is left on it.
+constexpr int kSlowStepMs = DesktopBusDeadlineMs * 3 / 4;
+void AskSlowly(const char*, const char*, int, const TellAskerNews& tell)
+{
+    for (int question = 0; question < 4; ++question) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(kSlowStepMs));
+        tell(AskerNews::Answer);
+    }
+    tell(AskerNews::Answered);
+}
+
 TEST_F(DesktopBus, SlowBusAnsweringEachQuestionInTimeIsWaitedFor)
 {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime_.filePath("slow").toUtf8());
-    const int step = DesktopBusDeadlineMs * 3 / 4;
-    const std::string pause = "sleep " + std::to_string(step / 1000.0);
-    asker_ = FakeAsker(runtime_, "slow-asker", "for question in 1 2 3 4; do " + pause + "; printf .; done; printf y");
+    ask_ = AskSlowly;
     const auto [silent, took] = Ask();
     EXPECT_EQ(silent, nullptr);
-    EXPECT_GE(took, std::chrono::milliseconds(4 * step));
+    EXPECT_GE(took, std::chrono::milliseconds(4 * kSlowStepMs));
     EXPECT_TRUE(qgetenv("DBUS_SESSION_BUS_ADDRESS").endsWith("/slow"));
-    EXPECT_TRUE(NothingLeftRunning());
 }
 
-// Answers that stop coming cost the deadline after the last of them, and name the bus asked last.
+// An asker that answers twice, moves on to the accessibility bus and is kept waiting there until
+// the test lets it go on, when it tells the rest that nobody waits for any more.
+std::atomic<bool> letGo = false;
+std::atomic<bool> toldTheRest = false;
+void StopMidway(const char*, const char*, int, const TellAskerNews& tell)
+{
+    tell(AskerNews::Answer);
+    tell(AskerNews::Answer);
+    tell(AskerNews::AskingAccessibility);
+    while (!letGo)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    tell(AskerNews::Answer);
+    tell(AskerNews::Answered);
+    toldTheRest = true;
+}
+
+// Answers that stop coming cost the deadline after the last of them, and name the bus asked
+// last; the asker left waiting may tell the rest later, into what only it still holds.
 TEST_F(DesktopBus, BusFallingSilentMidwayCostsOneDeadlineMore)
 {
     qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=" + runtime_.filePath("stops").toUtf8());
-    asker_ = FakeAsker(runtime_, "stopping-asker", "printf ..a; exec sleep 30");
+    ask_ = StopMidway;
     const auto [silent, took] = Ask();
     ASSERT_NE(silent, nullptr);
     EXPECT_STREQ(silent, "the accessibility bus (AT-SPI)");
     EXPECT_GE(took, std::chrono::milliseconds(DesktopBusDeadlineMs) - std::chrono::milliseconds(10));
     EXPECT_LT(took, std::chrono::milliseconds(DesktopBusDeadlineMs) + kSlack);
-    EXPECT_TRUE(NothingLeftRunning());
+    letGo = true;
+    const auto deadline = std::chrono::steady_clock::now() + kSlack;
+    while (!toldTheRest && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    EXPECT_TRUE(toldTheRest);
 }
 
-// A program installed without its asker starts as one that does not ask: on the buses as named.
-TEST_F(DesktopBus, MissingAskerLeavesTheBusesToQt)
-{
-    const HungBus bus(runtime_.filePath("hung"), false);
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Address());
-    asker_ = runtime_.filePath("no-asker").toStdString();
-    testing::internal::CaptureStderr();
-    const auto [silent, took] = Ask();
-    const std::string said = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(silent, nullptr);
-    EXPECT_LT(took, std::chrono::milliseconds(DesktopBusDeadlineMs));
-    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), bus.Address());
-    EXPECT_NE(said.find(asker_), std::string::npos) << said;
-    EXPECT_TRUE(NothingLeftRunning());
-}
-
+// Nothing to ask, and no thread started for it.
 TEST_F(DesktopBus, NoBusNamedStartsNone)
 {
-    const auto [silent, took] = Ask();
-    EXPECT_EQ(silent, nullptr);
+    const DesktopBusAsked asked = KeepOffSilentDesktopBus(Work, ask_);
+    EXPECT_EQ(worked, 1);
+    EXPECT_EQ(asked.silent, nullptr);
+    EXPECT_FALSE(asked.inThread);
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
 }
 
