@@ -62,18 +62,22 @@ void TApplication::Initialize(const char* programName)
         std::exit(EXIT_FAILURE);
     }
     EndWhenOutOfMemory(name);
+    ShareOneHeapAmongThreads();
     PrepareWindowSystem();
-    const DesktopBusAsked bus = KeepOffSilentDesktopBus(LoadFontConfiguration);
-    if (!bus.inThread && !CanStartAnotherTask()) {
+    // The fonts' configuration loads beside the asking of the buses and the making of Qt's
+    // application object; its thread, started, has shown that Qt's own can start too.
+    if (!StartLoadingFontConfiguration() && !CanStartAnotherTask()) {
         SayOutOfMemory(name);
         std::exit(EXIT_FAILURE);
     }
+    const char* silentBus = KeepOffSilentDesktopBus(AwaitFontConfiguration);
     argv_[0] = const_cast<char*>(programName);
     qt_ = std::make_unique<QApplication>(argc_, argv_);
-    if (bus.silent)
+    AwaitFontConfiguration();
+    if (silentBus)
         std::fprintf(stderr,
                      "%s: %s does not answer; starting without it, so screen readers cannot reach the program.\n",
-                     qPrintable(QCoreApplication::applicationName()), bus.silent);
+                     qPrintable(QCoreApplication::applicationName()), silentBus);
     QApplication::setQuitOnLastWindowClosed(false);
     RegisterFontSubstitutes();
 }

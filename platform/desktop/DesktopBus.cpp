@@ -50,34 +50,29 @@ void* Ask(void* handed)
 
 // Asked in a thread of its own, as connecting alone may wait without end on a bus that has
 // stopped: a thread the start can leave waiting there, as it needs nothing back from it. Its
-// pieces of the C++ library and its clean-up at the end would be pages the program did not have.
-// Returns the bus that did not answer in time, or nullptr; where no thread can be started, the
-// buses are left to Qt, as in a program that does not ask them first.
-DesktopBusAsked AskInThread(AskBuses ask, const QByteArray& session, const QByteArray& accessibility,
-                            void (*whileAsking)())
+// pieces of the C++ library would be pages the program did not have. Returns the bus that did
+// not answer in time, or nullptr; where no thread can be started, the buses are left to Qt, as
+// in a program that does not ask them first.
+const char* AskInThread(AskBuses ask, const QByteArray& session, const QByteArray& accessibility)
 {
     int report[2];
     pthread_t thread;
-    if (pipe2(report, O_CLOEXEC) != 0) {
-        whileAsking();
-        return {SessionBus, false};
-    }
+    if (pipe2(report, O_CLOEXEC) != 0)
+        return SessionBus;
     QDeadlineTimer deadline(DesktopBusDeadlineMs);
     auto* asking = new Asking {ask, session, accessibility, report[1]};
     if (pthread_create(&thread, nullptr, Ask, asking) != 0) {
         delete asking;
         close(report[1]);
         close(report[0]);
-        whileAsking();
-        return {};
+        return nullptr;
     }
     pthread_detach(thread);
-    whileAsking();
     // Nothing told, nothing known: as with a bus that does not answer, the start goes on without.
-    DesktopBusAsked asked {SessionBus, true};
+    const char* silent = SessionBus;
     for (AskerNews news {};;) {
         // Past the deadline, what the asker has told already is still read, without waiting: the
-        // work meanwhile may outlast the deadline while the buses answered well within it.
+        // start may have had the processor back only after it, the buses having answered in time.
         const qint64 left = std::max<qint64>(deadline.remainingTime(), 0);
         pollfd readable {report[0], POLLIN, 0};
         const int ready = poll(&readable, 1, static_cast<int>(left));
@@ -89,48 +84,45 @@ DesktopBusAsked AskInThread(AskBuses ask, const QByteArray& session, const QByte
         // one that lets a question go unanswered costs accessibility.
         deadline.setRemainingTime(DesktopBusDeadlineMs);
         if (news == AskerNews::AskingAccessibility)
-            asked.silent = AccessibilityBus;
+            silent = AccessibilityBus;
         if (news == AskerNews::Answered || news == AskerNews::Silent) {
-            asked.silent = news == AskerNews::Answered ? nullptr : asked.silent;
+            silent = news == AskerNews::Answered ? nullptr : silent;
             break;
         }
     }
     close(report[0]);
-    return asked;
+    return silent;
 }
 
 }  // namespace
 
-DesktopBusAsked KeepOffSilentDesktopBus(void (*whileAsking)())
+const char* KeepOffSilentDesktopBus(void (*beforeChangingIt)())
 {
-    return KeepOffSilentDesktopBus(whileAsking, AskDesktopBuses);
+    return KeepOffSilentDesktopBus(beforeChangingIt, AskDesktopBuses);
 }
 
-DesktopBusAsked KeepOffSilentDesktopBus(void (*whileAsking)(), AskBuses ask)
+const char* KeepOffSilentDesktopBus(void (*beforeChangingIt)(), AskBuses ask)
 {
     QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
     if (session.isEmpty()) {
         // libdbus takes the user's bus in the runtime folder, or else starts a bus of its own.
         const QString userBus = qEnvironmentVariable("XDG_RUNTIME_DIR") + QStringLiteral("/bus");
         if (qEnvironmentVariableIsEmpty("XDG_RUNTIME_DIR") || !QFileInfo::exists(userBus)) {
+            beforeChangingIt();
             qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
-            whileAsking();
-            return {};
+            return nullptr;
         }
         session = "unix:path=" + QFile::encodeName(userBus);
     }
-    const DesktopBusAsked asked = AskInThread(ask, session, qgetenv("AT_SPI_BUS_ADDRESS"), whileAsking);
-    if (!asked.silent)
-        return asked;
-    // The asker was given its addresses: the environment is the start's alone.
+    const char* const silent = AskInThread(ask, session, qgetenv("AT_SPI_BUS_ADDRESS"));
+    if (!silent)
+        return nullptr;
+    // The asker was given its addresses and reads no more of the environment.
+    beforeChangingIt();
     qputenv("DBUS_SESSION_BUS_ADDRESS", NoBus);
     qunsetenv("AT_SPI_BUS_ADDRESS");
-    return asked;
+    return silent;
 }
 #else
-DesktopBusAsked KeepOffSilentDesktopBus(void (*whileAsking)())
-{
-    whileAsking();
-    return {};
-}
+const char* KeepOffSilentDesktopBus(void (*)()) { return nullptr; }
 #endif

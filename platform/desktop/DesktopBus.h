@@ -13,18 +13,11 @@ inline constexpr int DesktopBusDeadlineMs = 400;
 // The asking, as a test may stand in for it: AskDesktopBuses (DesktopBusAsker.h) in the program.
 using AskBuses = void (*)(const char* session, const char* accessibility, int questionMs, const TellAskerNews& tell);
 
-struct DesktopBusAsked {
-    // The bus that did not answer in time, or nullptr.
-    const char* silent = nullptr;
-    // Whether the asking had a thread of its own: one more than the program had could be started.
-    bool inThread = false;
-};
-
 // Asks the session bus (and the accessibility bus, if there is one) what Qt will ask, each
 // question within DesktopBusDeadlineMs, in a thread that is not waited for past the deadline.
 // When a question goes unanswered that long, or no session bus is named, Qt is kept off D-Bus
-// for this run: accessibility stays off, as on a desktop without a bus. Call before the
-// QApplication is made. The buses answer from other processes: meanwhile, the start does
-// whileAsking, which must not itself touch D-Bus, and waits only for what is left.
-DesktopBusAsked KeepOffSilentDesktopBus(void (*whileAsking)());
-DesktopBusAsked KeepOffSilentDesktopBus(void (*whileAsking)(), AskBuses ask);
+// for this run: accessibility stays off, as on a desktop without a bus. Returns the name of the
+// bus that did not answer, or nullptr. Call before the QApplication is made. Other threads may
+// read the environment meanwhile: beforeChangingIt runs before it is changed, and only then.
+const char* KeepOffSilentDesktopBus(void (*beforeChangingIt)());
+const char* KeepOffSilentDesktopBus(void (*beforeChangingIt)(), AskBuses ask);

@@ -10,6 +10,9 @@
 #include <thread>
 #include <typeinfo>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #ifdef __linux__
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,6 +85,13 @@ bool HasMemoryToStart()
     std::free(asked);
     asked = nullptr;
     return true;
+}
+
+void ShareOneHeapAmongThreads()
+{
+#ifdef __GLIBC__
+    mallopt(M_ARENA_MAX, 1);
+#endif
 }
 
 void EndWhenOutOfMemory(const char* programName)

@@ -15,8 +15,12 @@ inline constexpr std::size_t StartHeadroomBytes = std::size_t {40} << 20;
 bool HasMemoryToStart();
 
 // Whether the process can start another thread, shown by starting a task that ends at once. A
-// thread the start makes anyway shows as much (DesktopBus.h), and spares this.
+// thread the start makes anyway shows as much (FontConfiguration.h), and spares this.
 bool CanStartAnotherTask();
+
+// The program's few threads allocate from the main thread's heap, not each from an arena of its
+// own, whose pages would stay apart for what little each allocates. Before any thread starts.
+void ShareOneHeapAmongThreads();
 
 // From now on, memory refused to the program ends it with one line on standard error and status 1,
 // instead of an abort (an uncaught std::bad_alloc, Qt's own included) or a crash further on.

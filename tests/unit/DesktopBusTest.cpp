@@ -14,8 +14,8 @@
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <string>
 #include <thread>
+#include <utility>
 
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -26,14 +26,9 @@ namespace {
 // Room beyond the deadline for a loaded machine; Qt itself would wait 25 s a question.
 constexpr auto kSlack = std::chrono::milliseconds(1000);
 
-// What the start does while the buses are asked: counted, and as long as a test makes it.
-int worked = 0;
-std::chrono::milliseconds workTakes {0};
-void Work()
-{
-    ++worked;
-    std::this_thread::sleep_for(workTakes);
-}
+// What the start does before it changes the environment: counted.
+int readersAwaited = 0;
+void AwaitReaders() { ++readersAwaited; }
 
 // A socket where a bus would be, that takes connections and never says a word; or, full, one
 // whose queue of connections is full, so that connecting to it waits.
@@ -77,8 +72,7 @@ protected:
         qunsetenv("DBUS_SESSION_BUS_ADDRESS");
         qunsetenv("AT_SPI_BUS_ADDRESS");
         qputenv("XDG_RUNTIME_DIR", runtime_.path().toUtf8());
-        worked = 0;
-        workTakes = std::chrono::milliseconds(0);
+        readersAwaited = 0;
     }
     void TearDown() override
     {
@@ -86,16 +80,17 @@ protected:
             saved_[i].isNull() ? qunsetenv(kNames[i]) : qputenv(kNames[i], saved_[i]);
     }
 
-    // The bus named silent, and how long the asking took; the work meanwhile is done once.
+    // The bus named silent, and how long the asking took; the environment's other readers are
+    // awaited once before it changes, and not at all when it stays as it was.
     std::pair<const char*, std::chrono::milliseconds> Ask()
     {
+        const QByteArray session = qgetenv("DBUS_SESSION_BUS_ADDRESS");
         const auto start = std::chrono::steady_clock::now();
-        const DesktopBusAsked asked = KeepOffSilentDesktopBus(Work, ask_);
+        const char* silent = KeepOffSilentDesktopBus(AwaitReaders, ask_);
         const auto took =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
-        EXPECT_EQ(worked, 1);
-        EXPECT_TRUE(asked.inThread);
-        return {asked.silent, took};
+        EXPECT_EQ(readersAwaited, qgetenv("DBUS_SESSION_BUS_ADDRESS") == session ? 0 : 1);
+        return {silent, took};
     }
 
     static constexpr const char* kNames[] = {"DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS", "XDG_RUNTIME_DIR"};
@@ -117,20 +112,6 @@ TEST_P(HungSessionBus, CostsTheDeadlineAndKeepsQtOffDBus)
     EXPECT_GE(took, std::chrono::milliseconds(DesktopBusDeadlineMs) - std::chrono::milliseconds(10));
     EXPECT_LT(took, std::chrono::milliseconds(DesktopBusDeadlineMs) + kSlack);
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
-}
-
-// The work meanwhile is part of the wait, not added to it: work as long as the deadline, beside
-// a bus that answers nothing, costs the start the deadline once, where one after the other
-// would cost it twice.
-TEST_F(DesktopBus, WorkMeanwhileCountsTowardsTheDeadline)
-{
-    const HungBus bus(runtime_.filePath("hung"), false);
-    qputenv("DBUS_SESSION_BUS_ADDRESS", bus.Address());
-    const std::chrono::milliseconds deadline(DesktopBusDeadlineMs);
-    workTakes = deadline;
-    const auto [silent, took] = Ask();
-    EXPECT_NE(silent, nullptr);
-    EXPECT_LT(took, 2 * deadline - deadline / 4);
 }
 
 INSTANTIATE_TEST_SUITE_P(Buses, HungSessionBus, testing::Values(false, true),
@@ -157,18 +138,6 @@ TEST_F(DesktopBus, RefusingBusIsLeftToQt)
     const auto [silent, took] = Ask();
     EXPECT_EQ(silent, nullptr);
     EXPECT_LT(took, kSlack);
-    EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), nowhere);
-}
-
-// An answer that came in time is taken though the work meanwhile went on past the deadline:
-// the buses are not judged by how long the start was busy.
-TEST_F(DesktopBus, AnswerInTimeCountsAfterLongWorkMeanwhile)
-{
-    const QByteArray nowhere = "unix:path=" + runtime_.filePath("nobody-listens").toUtf8();
-    qputenv("DBUS_SESSION_BUS_ADDRESS", nowhere);
-    workTakes = std::chrono::milliseconds(DesktopBusDeadlineMs) + std::chrono::milliseconds(100);
-    const auto [silent, took] = Ask();
-    EXPECT_EQ(silent, nullptr);
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), nowhere);
 }
 
@@ -228,13 +197,10 @@ TEST_F(DesktopBus, BusFallingSilentMidwayCostsOneDeadlineMore)
     EXPECT_TRUE(toldTheRest);
 }
 
-// Nothing to ask, and no thread started for it.
 TEST_F(DesktopBus, NoBusNamedStartsNone)
 {
-    const DesktopBusAsked asked = KeepOffSilentDesktopBus(Work, ask_);
-    EXPECT_EQ(worked, 1);
-    EXPECT_EQ(asked.silent, nullptr);
-    EXPECT_FALSE(asked.inThread);
+    const auto [silent, took] = Ask();
+    EXPECT_EQ(silent, nullptr);
     EXPECT_EQ(qgetenv("DBUS_SESSION_BUS_ADDRESS"), "disabled:");
 }
 
