@@ -27,6 +27,7 @@ constexpr const char* LauncherTokens[] = {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_
 // for each of the symbols the loader binds at every start.
 void* Load(void*)
 {
+    // Signals are the main thread's.
     sigset_t all;
     sigfillset(&all);
     pthread_sigmask(SIG_BLOCK, &all, nullptr);
@@ -47,11 +48,13 @@ bool StartLoadingFontConfiguration()
     // taking them out moves, where one further up would move every variable after it under
     // fontconfig's reads.
     for (const char* name : LauncherTokens) {
-        if (char* token = std::getenv(name) ? strdup(std::getenv(name)) : nullptr) {
-            unsetenv(name);
-            setenv(name, token, 1);
-            std::free(token);
-        }
+        const char* value = std::getenv(name);
+        char* token = value ? strdup(value) : nullptr;
+        if (!token)
+            continue;
+        unsetenv(name);
+        setenv(name, token, 1);
+        std::free(token);
     }
     loading = pthread_create(&loader, nullptr, Load, nullptr) == 0;
     return loading;
