@@ -3,28 +3,23 @@
 #include "JpegLibrary.h"
 
 #ifdef GEKSAGRAF_JPEG_SONAME
-#include <dlfcn.h>
+#include "runtime/OpenedLibrary.h"
 
 namespace {
-
-template <typename Function> bool Find(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
 
 // The very library the headers describe: its soname is the one the build linked against.
 const JpegLibrary* Load()
 {
     static JpegLibrary found;
     void* library = dlopen(GEKSAGRAF_JPEG_SONAME, RTLD_NOW | RTLD_LOCAL);
-    if (library && Find(library, "jpeg_std_error", found.std_error) &&
-        Find(library, "jpeg_CreateDecompress", found.create_decompress) &&
-        Find(library, "jpeg_mem_src", found.mem_src) && Find(library, "jpeg_read_header", found.read_header) &&
-        Find(library, "jpeg_start_decompress", found.start_decompress) &&
-        Find(library, "jpeg_read_scanlines", found.read_scanlines) &&
-        Find(library, "jpeg_finish_decompress", found.finish_decompress) &&
-        Find(library, "jpeg_destroy_decompress", found.destroy_decompress))
+    if (library && FindSymbol(library, "jpeg_std_error", found.std_error) &&
+        FindSymbol(library, "jpeg_CreateDecompress", found.create_decompress) &&
+        FindSymbol(library, "jpeg_mem_src", found.mem_src) &&
+        FindSymbol(library, "jpeg_read_header", found.read_header) &&
+        FindSymbol(library, "jpeg_start_decompress", found.start_decompress) &&
+        FindSymbol(library, "jpeg_read_scanlines", found.read_scanlines) &&
+        FindSymbol(library, "jpeg_finish_decompress", found.finish_decompress) &&
+        FindSymbol(library, "jpeg_destroy_decompress", found.destroy_decompress))
         return &found;
     std::fprintf(stderr, "cannot load libjpeg (%s): pictures are not shown\n", dlerror());
     return nullptr;

@@ -3,15 +3,9 @@
 #include "DBusLibrary.h"
 
 #ifdef GEKSAGRAF_DBUS_SONAME
-#include <dlfcn.h>
+#include "runtime/OpenedLibrary.h"
 
 namespace {
-
-template <typename Function> bool Find(void* library, const char* name, Function& function)
-{
-    function = reinterpret_cast<Function>(dlsym(library, name));
-    return function != nullptr;
-}
 
 // The very library the headers describe: its soname is the one the build linked against.
 const DBusLibrary* Load()
@@ -19,24 +13,24 @@ const DBusLibrary* Load()
     static DBusLibrary found;
     // Lazily, as Qt D-Bus has it bound: binding all of it now would write its pages for nothing.
     void* library = dlopen(GEKSAGRAF_DBUS_SONAME, RTLD_LAZY | RTLD_LOCAL);
-    if (library && Find(library, "dbus_connection_open_private", found.connection_open_private) &&
-        Find(library, "dbus_connection_close", found.connection_close) &&
-        Find(library, "dbus_connection_unref", found.connection_unref) &&
-        Find(library, "dbus_connection_send_with_reply", found.connection_send_with_reply) &&
-        Find(library, "dbus_connection_send_with_reply_and_block", found.connection_send_with_reply_and_block) &&
-        Find(library, "dbus_message_new_method_call", found.message_new_method_call) &&
-        Find(library, "dbus_message_append_args", found.message_append_args) &&
-        Find(library, "dbus_message_get_args", found.message_get_args) &&
-        Find(library, "dbus_message_get_type", found.message_get_type) &&
-        Find(library, "dbus_message_is_error", found.message_is_error) &&
-        Find(library, "dbus_message_set_auto_start", found.message_set_auto_start) &&
-        Find(library, "dbus_message_unref", found.message_unref) &&
-        Find(library, "dbus_pending_call_block", found.pending_call_block) &&
-        Find(library, "dbus_pending_call_steal_reply", found.pending_call_steal_reply) &&
-        Find(library, "dbus_pending_call_unref", found.pending_call_unref) &&
-        Find(library, "dbus_error_init", found.error_init) &&
-        Find(library, "dbus_error_has_name", found.error_has_name) &&
-        Find(library, "dbus_error_free", found.error_free))
+    if (library && FindSymbol(library, "dbus_connection_open_private", found.connection_open_private) &&
+        FindSymbol(library, "dbus_connection_close", found.connection_close) &&
+        FindSymbol(library, "dbus_connection_unref", found.connection_unref) &&
+        FindSymbol(library, "dbus_connection_send_with_reply", found.connection_send_with_reply) &&
+        FindSymbol(library, "dbus_connection_send_with_reply_and_block", found.connection_send_with_reply_and_block) &&
+        FindSymbol(library, "dbus_message_new_method_call", found.message_new_method_call) &&
+        FindSymbol(library, "dbus_message_append_args", found.message_append_args) &&
+        FindSymbol(library, "dbus_message_get_args", found.message_get_args) &&
+        FindSymbol(library, "dbus_message_get_type", found.message_get_type) &&
+        FindSymbol(library, "dbus_message_is_error", found.message_is_error) &&
+        FindSymbol(library, "dbus_message_set_auto_start", found.message_set_auto_start) &&
+        FindSymbol(library, "dbus_message_unref", found.message_unref) &&
+        FindSymbol(library, "dbus_pending_call_block", found.pending_call_block) &&
+        FindSymbol(library, "dbus_pending_call_steal_reply", found.pending_call_steal_reply) &&
+        FindSymbol(library, "dbus_pending_call_unref", found.pending_call_unref) &&
+        FindSymbol(library, "dbus_error_init", found.error_init) &&
+        FindSymbol(library, "dbus_error_has_name", found.error_has_name) &&
+        FindSymbol(library, "dbus_error_free", found.error_free))
         return &found;
     return nullptr;
 }

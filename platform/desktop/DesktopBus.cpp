@@ -9,13 +9,13 @@
 #include <QFileInfo>
 #include <QtGlobal>
 
+#include "HelperThread.h"
+
 #include <algorithm>
 #include <cerrno>
-#include <csignal>
 
 #include <fcntl.h>
 #include <poll.h>
-#include <pthread.h>
 #include <unistd.h>
 
 namespace {
@@ -33,13 +33,9 @@ struct Asking {
     int report;
 };
 
+// Once the start has stopped listening, news told into the closed pipe is refused.
 void* Ask(void* handed)
 {
-    // Signals are the main thread's; and once the start has stopped listening, news told into
-    // the closed pipe is refused, instead of ending the program.
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, nullptr);
     Asking* asking = static_cast<Asking*>(handed);
     asking->ask(asking->session.constData(), asking->accessibility.constData(), DesktopBusDeadlineMs,
                 [asking](AskerNews news) { [[maybe_unused]] const ssize_t written = write(asking->report, &news, 1); });
@@ -61,7 +57,7 @@ const char* AskInThread(AskBuses ask, const QByteArray& session, const QByteArra
         return SessionBus;
     QDeadlineTimer deadline(DesktopBusDeadlineMs);
     auto* asking = new Asking {ask, session, accessibility, report[1]};
-    if (pthread_create(&thread, nullptr, Ask, asking) != 0) {
+    if (!StartHelperThread(thread, Ask, asking)) {
         delete asking;
         close(report[1]);
         close(report[0]);

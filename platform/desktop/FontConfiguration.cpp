@@ -6,12 +6,12 @@
 #include <fontconfig/fontconfig.h>
 
 #include <clocale>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 
 #include <dlfcn.h>
-#include <pthread.h>
+
+#include "HelperThread.h"
 
 namespace {
 
@@ -27,10 +27,6 @@ constexpr const char* LauncherTokens[] = {"DESKTOP_STARTUP_ID", "XDG_ACTIVATION_
 // for each of the symbols the loader binds at every start.
 void* Load(void*)
 {
-    // Signals are the main thread's.
-    sigset_t all;
-    sigfillset(&all);
-    pthread_sigmask(SIG_BLOCK, &all, nullptr);
     if (auto init = reinterpret_cast<decltype(&FcInit)>(dlsym(RTLD_DEFAULT, "FcInit")))
         init();
     return nullptr;
@@ -56,7 +52,7 @@ bool StartLoadingFontConfiguration()
         setenv(name, token, 1);
         std::free(token);
     }
-    loading = pthread_create(&loader, nullptr, Load, nullptr) == 0;
+    loading = StartHelperThread(loader, Load, nullptr);
     return loading;
 }
 

@@ -10,7 +10,7 @@
 #include <cstring>
 #include <vector>
 
-#include <dlfcn.h>
+#include "runtime/OpenedLibrary.h"
 
 namespace {
 
@@ -52,27 +52,21 @@ struct WaylandClient {
     template <typename Object> void Destroy(Object* object) const { destroy(reinterpret_cast<wl_proxy*>(object)); }
 };
 
-template <typename Symbol> bool Find(void* library, const char* name, Symbol& symbol)
-{
-    symbol = reinterpret_cast<Symbol>(dlsym(library, name));
-    return symbol != nullptr;
-}
-
 // nullptr where the library is not installed: then no compositor can be asked.
 const WaylandClient* Wayland()
 {
     static WaylandClient found;
     static const WaylandClient* const library = [] {
         void* library = dlopen(GEKSAGRAF_WAYLAND_CLIENT, RTLD_NOW | RTLD_LOCAL);
-        const bool whole = library && Find(library, "wl_display_connect", found.display_connect) &&
-                           Find(library, "wl_display_roundtrip", found.display_roundtrip) &&
-                           Find(library, "wl_display_disconnect", found.display_disconnect) &&
-                           Find(library, "wl_proxy_marshal_flags", found.marshal_flags) &&
-                           Find(library, "wl_proxy_add_listener", found.add_listener) &&
-                           Find(library, "wl_proxy_get_version", found.get_version) &&
-                           Find(library, "wl_proxy_destroy", found.destroy) &&
-                           Find(library, "wl_registry_interface", found.registry_interface) &&
-                           Find(library, "wl_output_interface", found.output_interface);
+        const bool whole = library && FindSymbol(library, "wl_display_connect", found.display_connect) &&
+                           FindSymbol(library, "wl_display_roundtrip", found.display_roundtrip) &&
+                           FindSymbol(library, "wl_display_disconnect", found.display_disconnect) &&
+                           FindSymbol(library, "wl_proxy_marshal_flags", found.marshal_flags) &&
+                           FindSymbol(library, "wl_proxy_add_listener", found.add_listener) &&
+                           FindSymbol(library, "wl_proxy_get_version", found.get_version) &&
+                           FindSymbol(library, "wl_proxy_destroy", found.destroy) &&
+                           FindSymbol(library, "wl_registry_interface", found.registry_interface) &&
+                           FindSymbol(library, "wl_output_interface", found.output_interface);
         return whole ? &found : nullptr;
     }();
     return library;
